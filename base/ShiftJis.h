@@ -1,0 +1,37 @@
+#pragma once
+// The one place where text meets bytes: the data files are code page 932 (Shift-JIS) with CR LF.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+struct TextFileResult {
+    QStringList lines;
+    QString error;   // empty on success; otherwise names the file and the line
+    bool ok() const { return error.isEmpty(); }
+};
+
+// Reads a whole file into lines (CR LF, LF or CR end a line; a final line end adds no empty line).
+// A missing or unreadable file, or bytes that are not code page 932, give an error and no lines.
+TextFileResult ReadTextFile(const QString& path);
+
+// Writes the lines whole, each ended by CR LF, through a temporary file that replaces the old one
+// only when everything was written. Returns an empty text on success, otherwise the reason; on any
+// failure (a character code page 932 cannot hold, a full disk, a read-only folder) nothing changes.
+QString WriteTextFile(const QString& path, const QStringList& lines);
+
+// Decoding and encoding of one text. `ok` (when given) tells whether every byte / character was valid.
+QString DecodeCp932(const QByteArray& bytes, bool* ok = nullptr);
+QByteArray EncodeCp932(const QString& text, bool* ok = nullptr);
+
+// Characters that look the same but come from other Japanese encodings (wave dash, minus sign, the
+// yen sign …) are turned into their code page 932 form, so that text typed or pasted from other
+// programs can be stored. Everything else is returned unchanged.
+QString FoldToCp932(const QString& text);
+QChar FoldCharToCp932(QChar c);
+
+// True when code page 932 can hold the character (after folding).
+bool IsCp932Char(QChar c);
+// Index of the first character code page 932 cannot hold, or -1.
+int FirstNonCp932Char(const QString& text);
+// "「X」(U+XXXX)" for messages about a character that cannot be stored.
+QString DescribeChar(QChar c);
