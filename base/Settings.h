@@ -5,8 +5,10 @@
 #include <functional>
 #include <memory>
 
-// One profile file held in memory. Section and key names compare without regard to letter case.
-// Reading never fails: a missing file is empty. `save` writes the whole file at once.
+// One profile file held in memory as its lines, so that comments, odd lines and the order of
+// everything survive a write. Section and key names compare without regard to letter case; of
+// duplicate sections or keys the first counts. Reading never fails: a missing file is empty.
+// `save` writes the whole file at once; a file that could not be read is never overwritten.
 class IniFile {
 public:
     explicit IniFile(QString path);
@@ -30,14 +32,17 @@ public:
     void eraseSection(const QString& section);
     void deleteKey(const QString& section, const QString& key);
 
+    const QStringList& lines() const { return lines_; }
+
 private:
-    struct Entry { QString key; QString value; };
-    struct Section { QString name; QList<Entry> entries; };
-    Section* find(const QString& section);
-    const Section* find(const QString& section) const;
+    qsizetype sectionLine(const QString& section) const;
+    qsizetype sectionEnd(qsizetype header) const;
+    qsizetype keyLine(const QString& section, const QString& key) const;
 
     QString path_;
-    QList<Section> sections_;
+    QStringList lines_;
+    bool readable_ = true;
+    QString loadError_;
 };
 
 // Values are read up to this many characters.

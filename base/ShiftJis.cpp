@@ -1,0 +1,218 @@
+#include "base/ShiftJis.h"
+
+#include <QFile>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace {
+
+constexpr const char* CodecName = "windows-31j";
+
+QStringDecoder MakeDecoder()
+{
+    QStringDecoder d(CodecName, QStringConverter::Flag::Stateless);
+    Q_ASSERT(d.isValid());
+    return d;
+}
+
+QStringEncoder MakeEncoder()
+{
+    QStringEncoder e(CodecName, QStringConverter::Flag::Stateless);
+    Q_ASSERT(e.isValid());
+    return e;
+}
+
+// Splits bytes into lines at CR LF, LF or CR (0x0A and 0x0D never occur inside a double-byte
+// character). Calls f(begin, length, lineNumber) per line; a final line end adds no empty line.
+template <typename F>
+void ForEachLine(const QByteArray& bytes, F f)
+{
+    const char* p = bytes.constData();
+    const qsizetype n = bytes.size();
+    qsizetype start = 0;
+    int line = 1;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = p[i];
+        if (c != '\n' && c != '\r')
+            continue;
+        f(start, i - start, line++);
+        if (c == '\r' && i + 1 < n && p[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        f(start, n - start, line);
+}
+
+// Single-byte forms of characters that code page 932 has no code for: the ICU table has no
+// fallbacks for these, but Windows maps them best-fit and users expect them to survive.
+char16_t FoldChar(char16_t u)
+{
+    switch (u) {
+    case 0x301C: return 0xFF5E; // WAVE DASH → FULLWIDTH TILDE (what Japanese input methods produce)
+    case 0x2016: return 0x2225; // DOUBLE VERTICAL LINE → PARALLEL TO
+    case 0x2212: return 0xFF0D; // MINUS SIGN → FULLWIDTH HYPHEN-MINUS
+    case 0x00A2: return 0xFFE0; // CENT SIGN
+    case 0x00A3: return 0xFFE1; // POUND SIGN
+    case 0x00AC: return 0xFFE2; // NOT SIGN
+    case 0x2014: return 0x2015; // EM DASH → HORIZONTAL BAR
+    case 0x00A6: return 0xFFE4; // BROKEN BAR
+    case 0x00A5: return 0x005C; // YEN SIGN: the byte 0x5C is the yen sign of Japanese fonts
+    case 0x203E: return 0x007E; // OVERLINE
+    default: return u;
+    }
+}
+
+} // namespace
+
+QChar FoldCharToCp932(QChar c)
+{
+    return QChar(FoldChar(c.unicode()));
+}
+
+QString FoldToCp932(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out)
+        c = QChar(FoldChar(c.unicode()));
+    return out;
+}
+
+QString DecodeCp932(const QByteArray& bytes, bool* ok)
+{
+    QStringDecoder d = MakeDecoder();
+    QString s = d.decode(bytes);
+    if (ok)
+        *ok = !d.hasError();
+    return s;
+}
+
+QByteArray EncodeCp932(const QString& text, bool* ok)
+{
+    QStringEncoder e = MakeEncoder();
+    QByteArray b = e.encode(FoldToCp932(text));
+    if (ok)
+        *ok = !e.hasError();
+    return b;
+}
+
+bool IsCp932Char(QChar c)
+{
+    const char16_t u = FoldChar(c.unicode());
+    if (u < 0x80)
+        return u != 0;
+    if (c.isSurrogate())
+        return false;
+    bool ok = false;
+    const QByteArray b = EncodeCp932(QString(QChar(u)), &ok);
+    // A "?" for a character other than "?" is the converter's substitute, not a real code.
+    return ok && !b.isEmpty() && b != "?";
+}
+
+int FirstNonCp932Char(const QString& text)
+{
+    bool ok = false;
+    EncodeCp932(text, &ok);
+    if (ok)
+        return -1;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (!IsCp932Char(text[i]))
+            return int(i);
+    return -1;
+}
+
+QString DescribeChar(QChar c)
+{
+    return QStringLiteral("「%1」(U+%2)").arg(c).arg(c.unicode(), 4, 16, QChar(u'0')).toUpper();
+}
+
+TextFileResult ReadTextFile(const QString& path)
+{
+    TextFileResult r;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        r.error = QStringLiteral("%1 を読めません: %2").arg(QDir::toNativeSeparators(path), f.errorString());
+        return r;
+    }
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        r.error = QStringLiteral("%1 を読めません: %2").arg(QDir::toNativeSeparators(path), f.errorString());
+        return r;
+    }
+    f.close();
+
+    QStringDecoder d = MakeDecoder();
+    const QString all = d.decode(bytes);
+    if (!d.hasError() && !all.contains(QChar(0))) {
+        // Fast path: the whole file is valid; split the decoded text.
+        QStringView v(all);
+        const qsizetype n = v.size();
+        qsizetype start = 0;
+        r.lines.reserve(bytes.count('\n') + 1);
+        for (qsizetype i = 0; i < n; ++i) {
+            const QChar c = v[i];
+            if (c != u'\n' && c != u'\r')
+                continue;
+            r.lines << v.mid(start, i - start).toString();
+            if (c == u'\r' && i + 1 < n && v[i + 1] == u'\n')
+                ++i;
+            start = i + 1;
+        }
+        if (start < n)
+            r.lines << v.mid(start).toString();
+        return r;
+    }
+
+    // Find the first broken line so the message can name it.
+    int badLine = 0;
+    ForEachLine(bytes, [&](qsizetype begin, qsizetype len, int line) {
+        if (badLine)
+            return;
+        const QByteArray part = QByteArray::fromRawData(bytes.constData() + begin, len);
+        bool ok = false;
+        const QString s = DecodeCp932(part, &ok);
+        if (!ok || s.contains(QChar(0)))
+            badLine = line;
+    });
+    if (!badLine)
+        badLine = 1;
+    r.error = QStringLiteral("%1 の %2 行目に Shift-JIS でない文字があります。ファイルは読み込みませんでした。")
+                  .arg(QDir::toNativeSeparators(path))
+                  .arg(badLine);
+    return r;
+}
+
+QString WriteTextFile(const QString& path, const QStringList& lines)
+{
+    QByteArray out;
+    qsizetype estimate = 0;
+    for (const QString& l : lines)
+        estimate += l.size() * 2 + 2;
+    out.reserve(estimate);
+
+    QStringEncoder e = MakeEncoder();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString line = FoldToCp932(lines[i]);
+        const QByteArray b = e.encode(line);
+        if (e.hasError() || line.contains(QChar(0))) {
+            const int at = FirstNonCp932Char(line);
+            const QChar bad = at >= 0 ? line[at] : QChar(0);
+            return QStringLiteral("%1 の %2 行目の文字 %3 は Shift-JIS で保存できません。ファイルは書き込みませんでした。")
+                .arg(QDir::toNativeSeparators(path))
+                .arg(i + 1)
+                .arg(DescribeChar(bad));
+        }
+        out += b;
+        out += "\r\n";
+    }
+
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return QStringLiteral("%1 に書き込めません: %2").arg(QDir::toNativeSeparators(path), f.errorString());
+    if (f.write(out) != out.size() || !f.commit())
+        return QStringLiteral("%1 に書き込めません: %2").arg(QDir::toNativeSeparators(path), f.errorString());
+    return {};
+}

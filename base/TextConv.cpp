@@ -1,0 +1,368 @@
+#include "base/TextConv.h"
+
+#include <QLocale>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// The kept characters of ParseNumber must form -?digits[.digits] (either side may be empty, not both).
+bool IsPlainDecimal(const char* s, int n)
+{
+    int i = 0;
+    if (i < n && s[i] == '-')
+        ++i;
+    int digits = 0;
+    while (i < n && s[i] >= '0' && s[i] <= '9') {
+        ++i;
+        ++digits;
+    }
+    if (i < n && s[i] == '.') {
+        ++i;
+        while (i < n && s[i] >= '0' && s[i] <= '9') {
+            ++i;
+            ++digits;
+        }
+    }
+    return i == n && digits > 0;
+}
+
+QString GroupThousands(long long v)
+{
+    QString digits = QString::number(v < 0 ? -static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v));
+    for (qsizetype i = digits.size() - 3; i > 0; i -= 3)
+        digits.insert(i, u',');
+    if (v < 0)
+        digits.prepend(u'-');
+    return digits;
+}
+
+QString PadLeft(const QString& s, int width)
+{
+    return width > s.size() ? QString(width - s.size(), u' ') + s : s;
+}
+
+} // namespace
+
+long double ParseNumber(const QString& text)
+{
+    char kept[101];
+    int n = 0;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (!((u >= u'0' && u <= u'9') || u == u'.' || u == u'-'))
+            continue;
+        if (n == 0 && u == u'0')
+            continue; // leading zeros disappear
+        if (n == 100)
+            break;
+        kept[n++] = static_cast<char>(u);
+    }
+    if (n == 0 || !IsPlainDecimal(kept, n))
+        return 0;
+    kept[n] = '\0';
+    errno = 0;
+    const long double v = std::strtold(kept, nullptr);
+    if (errno == ERANGE && std::isinf(v))
+        return 0;
+    return v;
+}
+
+int ParseInt(const QString& text)
+{
+    const long double v = std::nearbyintl(ParseNumber(text)); // default rounding: half to even
+    // Beyond 32 bits the value is clamped instead of failing: a typed quantity never stops the screen.
+    if (v >= static_cast<long double>(INT_MAX))
+        return INT_MAX;
+    if (v <= static_cast<long double>(INT_MIN))
+        return INT_MIN;
+    return static_cast<int>(v);
+}
+
+double ParseFloat(const QString& text)
+{
+    return static_cast<double>(ParseNumber(text));
+}
+
+QString IntText(long long value)
+{
+    return QString::number(value);
+}
+
+QString FloatText(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    QString s = QString::number(value, 'g', 15);
+    // "1e+20" → "1E20", "1e-05" → "1E-5": the exponent without plus sign or leading zeros.
+    const qsizetype e = s.indexOf(u'e');
+    if (e >= 0) {
+        QString mant = s.left(e);
+        QString exp = s.mid(e + 1);
+        bool neg = exp.startsWith(u'-');
+        if (exp.startsWith(u'+') || neg)
+            exp.remove(0, 1);
+        while (exp.size() > 1 && exp.startsWith(u'0'))
+            exp.remove(0, 1);
+        s = mant + u'E' + (neg ? QStringLiteral("-") : QString()) + exp;
+    }
+    return s;
+}
+
+long long RoundHalfUp(double x)
+{
+    const double r = std::floor(x + 0.5);
+    if (r >= 9.2e18)
+        return LLONG_MAX;
+    if (r <= -9.2e18)
+        return LLONG_MIN;
+    return static_cast<long long>(r);
+}
+
+QString FormatCount(int n, int width, bool showZero)
+{
+    if (n == 0 && !showZero)
+        return {};
+    return PadLeft(QString::number(n), width);
+}
+
+QString FormatRounded(double x, int width, bool showZero)
+{
+    if (x == 0 && !showZero)
+        return {};
+    return PadLeft(QString::number(RoundHalfUp(x)), width);
+}
+
+QString FormatMoney(int mode, double x, int width, bool showZero)
+{
+    if (x == 0 && !showZero)
+        return {};
+    const QString number = GroupThousands(RoundHalfUp(x));
+    switch (mode) {
+    case 0:
+        return QChar(YenSign) + PadLeft(number, width);
+    case 1:
+        return QChar(YenSign) + number;
+    default:
+        return PadLeft(number, width);
+    }
+}
+
+QString QuoteText(const QString& text)
+{
+    QString s = TrimBlanks(text);
+    s.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + s + u'"';
+}
+
+QString UnquoteText(const QString& text)
+{
+    if (!text.startsWith(u'"'))
+        return text;
+    QString out;
+    qsizetype i = 1;
+    while (i < text.size()) {
+        if (text[i] == u'"') {
+            if (i + 1 < text.size() && text[i + 1] == u'"') {
+                out += u'"';
+                i += 2;
+                continue;
+            }
+            break; // closing quote: the rest is dropped
+        }
+        out += text[i++];
+    }
+    return TrimBlanks(out);
+}
+
+QString StripQuotes(const QString& text)
+{
+    QString s = text;
+    if (s.startsWith(u'\'')) {
+        QString part;
+        qsizetype i = 1;
+        while (i < s.size()) {
+            if (s[i] == u'\'') {
+                if (i + 1 < s.size() && s[i + 1] == u'\'') {
+                    part += u'\'';
+                    i += 2;
+                    continue;
+                }
+                break;
+            }
+            part += s[i++];
+        }
+        if (!part.isEmpty())
+            s = part;
+    }
+    s.remove(u'"');
+    return s;
+}
+
+QString RemoveAll(const QString& text, const QString& part)
+{
+    if (part.isEmpty())
+        return text;
+    QString s = text;
+    // Removing can join two halves into a new occurrence, so repeat until none is left.
+    while (s.contains(part))
+        s.remove(part);
+    return s;
+}
+
+QString OverwriteAt(const QString& text, const QString& part, int position)
+{
+    QString s = text;
+    if (position < 1)
+        return s;
+    for (qsizetype i = 0; i < part.size(); ++i) {
+        const qsizetype at = position - 1 + i;
+        if (at >= s.size())
+            break;
+        s[at] = part[i];
+    }
+    return s;
+}
+
+QString RepeatChar(int count, QChar c)
+{
+    return count > 0 ? QString(count, c) : QString();
+}
+
+QString NthItem(const QString& text, const QString& separator, int n)
+{
+    if (n < 0)
+        return {};
+    if (separator.isEmpty())
+        return n == 0 ? text : QString();
+    qsizetype start = 0;
+    for (int k = 0; k < n; ++k) {
+        const qsizetype at = text.indexOf(separator, start);
+        if (at < 0)
+            return {};
+        start = at + separator.size();
+    }
+    const qsizetype end = text.indexOf(separator, start);
+    return text.mid(start, end < 0 ? -1 : end - start);
+}
+
+QString TrimBlanks(const QString& text)
+{
+    qsizetype begin = 0, end = text.size();
+    while (begin < end && IsBlankChar(text[begin]))
+        ++begin;
+    while (end > begin && IsBlankChar(text[end - 1]))
+        --end;
+    return (begin == 0 && end == text.size()) ? text : text.mid(begin, end - begin);
+}
+
+namespace {
+inline bool IsCtrlOrBlank(QChar c)
+{
+    return c.unicode() >= 0x01 && c.unicode() <= 0x20;
+}
+} // namespace
+
+QString ListToCommaText(const QStringList& list)
+{
+    if (list.size() == 1 && list.first().isEmpty())
+        return QStringLiteral("\"\"");
+    QString out;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (i > 0)
+            out += u',';
+        const QString& item = list[i];
+        bool quote = false;
+        for (QChar c : item) {
+            if (IsCtrlOrBlank(c) || c == u'"' || c == u',') {
+                quote = true;
+                break;
+            }
+        }
+        if (quote) {
+            QString q = item;
+            q.replace(u'"', QStringLiteral("\"\""));
+            out += u'"' + q + u'"';
+        } else {
+            out += item;
+        }
+    }
+    return out;
+}
+
+void CommaTextToList(const QString& text, QStringList& list, bool dropEmpty)
+{
+    list.clear();
+    const QChar* p = text.constData();
+    const QChar* const e = p + text.size();
+    auto skipBlanks = [&] {
+        while (p < e && IsCtrlOrBlank(*p))
+            ++p;
+    };
+    skipBlanks();
+    while (p < e && p->unicode() != 0) {
+        QString item;
+        if (*p == u'"') {
+            ++p;
+            while (p < e) {
+                if (*p == u'"') {
+                    if (p + 1 < e && p[1] == u'"') {
+                        item += u'"';
+                        p += 2;
+                        continue;
+                    }
+                    ++p; // past the closing quote
+                    break;
+                }
+                item += *p++;
+            }
+        } else {
+            const QChar* start = p;
+            while (p < e && p->unicode() > 0x20 && *p != u',')
+                ++p;
+            item = QString(start, p - start);
+        }
+        list << item;
+        skipBlanks();
+        if (p < e && *p == u',') {
+            if (p + 1 == e)
+                list << QString();
+            ++p;
+            skipBlanks();
+        }
+    }
+    if (dropEmpty)
+        list.removeAll(QString());
+}
+
+QStringList CommaTextToList(const QString& text, bool dropEmpty)
+{
+    QStringList list;
+    CommaTextToList(text, list, dropEmpty);
+    return list;
+}
+
+int Cp932Width(const QString& text)
+{
+    int w = 0;
+    for (QChar c : text)
+        w += Cp932CharWidth(c);
+    return w;
+}
+
+QString Cp932Left(const QString& text, int bytes)
+{
+    int w = 0;
+    qsizetype i = 0;
+    for (; i < text.size(); ++i) {
+        const int cw = Cp932CharWidth(text[i]);
+        if (w + cw > bytes)
+            break;
+        w += cw;
+    }
+    return text.left(i);
+}

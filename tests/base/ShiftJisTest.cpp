@@ -1,0 +1,180 @@
+#include "base/ShiftJis.h"
+
+#include "support/TestProgramDir.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString S(const char16_t* s) { return QString::fromUtf16(s); }
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(Cp932Codec, MicrosoftTableForTheCharactersThatDiffer)
+{
+    const struct { const char16_t* text; QByteArray bytes; } cases[] = {
+        {u"－", QByteArray("\x81\x7C")}, {u"㎏", QByteArray("\x87\x73")}, {u"①", QByteArray("\x87\x40")},
+        {u"～", QByteArray("\x81\x60")}, {u"ｱ", QByteArray("\xB1")}, {u"\\", QByteArray("\x5C")},
+        {u"∥", QByteArray("\x81\x61")}, {u"￢", QByteArray("\x81\xCA")}, {u"㍑", QByteArray("\x87\x67")},
+    };
+    for (const auto& c : cases) {
+        bool ok = false;
+        EXPECT_EQ(EncodeCp932(S(c.text), &ok), c.bytes) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(DecodeCp932(c.bytes, &ok), S(c.text));
+        EXPECT_TRUE(ok);
+    }
+}
+
+TEST(Cp932Codec, FoldsLookAlikesFromOtherJapaneseEncodings)
+{
+    // Input methods and other programs produce these; they are stored as their code page 932 twins.
+    const struct { char16_t from; QByteArray bytes; } cases[] = {
+        {0x301C, QByteArray("\x81\x60")}, {0x2212, QByteArray("\x81\x7C")}, {0x2016, QByteArray("\x81\x61")},
+        {0x00A5, QByteArray("\x5C")}, {0x00A2, QByteArray("\x81\x91")}, {0x2014, QByteArray("\x81\x5C")},
+    };
+    for (const auto& c : cases) {
+        bool ok = false;
+        EXPECT_EQ(EncodeCp932(QString(QChar(c.from)), &ok), c.bytes) << int(c.from);
+        EXPECT_TRUE(ok);
+        EXPECT_TRUE(IsCp932Char(QChar(c.from)));
+    }
+}
+
+TEST(Cp932Codec, EveryCharacterRoundTrips)
+{
+    int characters = 0;
+    for (int b = 0x01; b <= 0xDF; ++b) {
+        if (b >= 0x80 && b < 0xA1)
+            continue;
+        const QByteArray one(1, char(b));
+        bool ok = false;
+        const QString s = DecodeCp932(one, &ok);
+        ASSERT_TRUE(ok) << b;
+        EXPECT_EQ(EncodeCp932(s), one) << b;
+        ++characters;
+    }
+    for (int lead = 0x81; lead <= 0xFC; ++lead) {
+        if (lead > 0x9F && lead < 0xE0)
+            continue;
+        for (int trail = 0x40; trail <= 0xFC; ++trail) {
+            if (trail == 0x7F)
+                continue;
+            QByteArray two;
+            two.append(char(lead)).append(char(trail));
+            bool ok = false;
+            const QString s = DecodeCp932(two, &ok);
+            if (!ok || s.size() != 1 || s[0] == QChar(0xFFFD))
+                continue; // unassigned code
+            ++characters;
+            bool encOk = false;
+            const QByteArray back = EncodeCp932(s, &encOk);
+            ASSERT_TRUE(encOk) << std::hex << lead << trail;
+            // A few codes are duplicates of one character (NEC and IBM extension rows); those come
+            // back as the preferred code of the same character. Everything else byte for byte.
+            if (back != two) {
+                EXPECT_EQ(DecodeCp932(back), s) << std::hex << lead << " " << trail;
+            }
+        }
+    }
+    EXPECT_GT(characters, 9000);
+}
+
+TEST(ReadTextFile, SplitsLinesOfEveryEnding)
+{
+    TestProgramDir dir;
+    const QString p = dir.writeBytes(QStringLiteral("a.txt"), QByteArray("one\r\ntwo\nthree\rfour\r\n\r\nlast"));
+    const TextFileResult r = ReadTextFile(p);
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    EXPECT_EQ(r.lines, (QStringList{QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three"),
+                                    QStringLiteral("four"), QString(), QStringLiteral("last")}));
+}
+
+TEST(ReadTextFile, EmptyAndMissingFiles)
+{
+    TestProgramDir dir;
+    const TextFileResult empty = ReadTextFile(dir.writeBytes(QStringLiteral("e.txt"), QByteArray()));
+    EXPECT_TRUE(empty.ok());
+    EXPECT_TRUE(empty.lines.isEmpty());
+    const TextFileResult missing = ReadTextFile(dir.dataPath(QStringLiteral("none.txt")));
+    EXPECT_FALSE(missing.ok());
+    EXPECT_TRUE(missing.error.contains(QStringLiteral("none.txt")));
+}
+
+TEST(ReadTextFile, InvalidBytesNameFileAndLine)
+{
+    TestProgramDir dir;
+    const struct { QByteArray bytes; int line; } cases[] = {
+        {QByteArray("ok\r\n\x82\r\nmore"), 2},          // lead byte cut by the line end
+        {QByteArray("a\r\nb\r\nc\x85\x40"), 3},          // unassigned code
+        {QByteArray("\x81"), 1},                         // truncated at the end of the file
+        {QByteArray("x\r\ny\0z", 6), 2},                 // NUL inside a line
+    };
+    for (const auto& c : cases) {
+        const QString p = dir.writeBytes(QStringLiteral("bad.txt"), c.bytes);
+        const TextFileResult r = ReadTextFile(p);
+        EXPECT_FALSE(r.ok());
+        EXPECT_TRUE(r.lines.isEmpty());
+        EXPECT_TRUE(r.error.contains(QStringLiteral("bad.txt"))) << r.error.toStdString();
+        EXPECT_TRUE(r.error.contains(QStringLiteral("%1 行目").arg(c.line))) << r.error.toStdString();
+    }
+}
+
+TEST(WriteTextFile, WritesShiftJisWithCrLfAndReadsBack)
+{
+    TestProgramDir dir;
+    const QString p = dir.dataPath(QStringLiteral("out.txt"));
+    const QStringList lines = {S(u"玉ねぎ,ﾀﾏﾈｷﾞ,野菜,㎏"), QString(), S(u"①～－")};
+    ASSERT_EQ(WriteTextFile(p, lines), QString());
+    EXPECT_EQ(ReadBytes(p), QByteArray("\x8B\xCA\x82\xCB\x82\xAC,\xC0\xCF\xC8\xB7\xDE,\x96\xEC\x8D\xD8,\x87\x73\r\n\r\n"
+                                       "\x87\x40\x81\x60\x81\x7C\r\n"));
+    const TextFileResult r = ReadTextFile(p);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.lines, lines);
+    // Write, read, write again gives the same bytes.
+    const QByteArray first = ReadBytes(p);
+    ASSERT_EQ(WriteTextFile(p, r.lines), QString());
+    EXPECT_EQ(ReadBytes(p), first);
+}
+
+TEST(WriteTextFile, UnencodableCharacterWritesNothing)
+{
+    TestProgramDir dir;
+    const QString p = dir.writeData(QStringLiteral("keep.txt"), {QStringLiteral("old")});
+    const QByteArray before = ReadBytes(p);
+    for (const QString& bad : {S(u"ok,🍅"), S(u"한국어"), QString(QChar(0))}) {
+        const QString err = WriteTextFile(p, {QStringLiteral("first"), bad});
+        EXPECT_FALSE(err.isEmpty());
+        EXPECT_TRUE(err.contains(QStringLiteral("2 行目"))) << err.toStdString();
+        EXPECT_EQ(ReadBytes(p), before);
+    }
+    EXPECT_TRUE(WriteTextFile(p, {S(u"한")}).contains(S(u"「한」(U+D55C)")));
+}
+
+TEST(WriteTextFile, FailedWriteSaysWhyAndChangesNothing)
+{
+    TestProgramDir dir;
+    // The target is a folder: the rename at the end fails and the folder stays as it was.
+    const QString folder = dir.dataPath(QStringLiteral("taken.txt"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_FALSE(WriteTextFile(folder, {QStringLiteral("new")}).isEmpty());
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    const QString err = WriteTextFile(dir.path() + QStringLiteral("/no/such/folder/x.txt"), {QStringLiteral("x")});
+    EXPECT_TRUE(err.contains(QStringLiteral("x.txt"))) << err.toStdString();
+}
+
+TEST(FirstNonCp932Char, FindsTheCharacter)
+{
+    EXPECT_EQ(FirstNonCp932Char(S(u"あいう")), -1);
+    EXPECT_EQ(FirstNonCp932Char(S(u"あ한う")), 1);
+    EXPECT_EQ(FirstNonCp932Char(S(u"a〜b")), -1); // wave dash folds
+}
+
+} // namespace
