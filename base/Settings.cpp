@@ -44,11 +44,14 @@ bool SameName(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+void DefaultReport(const QString& message)
+{
+    NoticeBox(QStringLiteral("エラー"), ListToCommaText({message}));
+}
+
 std::function<void(const QString&)>& Reporter()
 {
-    static std::function<void(const QString&)> r = [](const QString& message) {
-        NoticeBox(QStringLiteral("エラー"), ListToCommaText({message}));
-    };
+    static std::function<void(const QString&)> r = DefaultReport;
     return r;
 }
 
@@ -305,5 +308,5 @@ void WriteSettingText(const QString& section, const QString& key, const QString&
 
 void SetSettingsErrorReporter(std::function<void(const QString&)> reporter)
 {
-    Reporter() = std::move(reporter);
+    Reporter() = reporter ? std::move(reporter) : std::function<void(const QString&)>(DefaultReport);
 }

@@ -65,5 +65,5 @@ void WriteSettingInt(const QString& section, const QString& key, int value);
 void WriteSettingText(const QString& section, const QString& key, const QString& value);
 
 // A failed settings write is reported here (the real program shows it; tests record it).
-// The default reporter passes the message to NoticeBox of the interaction seam.
+// The default reporter (also restored by an empty function) shows it in a NoticeBox.
 void SetSettingsErrorReporter(std::function<void(const QString&)> reporter);

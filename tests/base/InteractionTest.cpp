@@ -1,0 +1,117 @@
+#include "base/Interaction.h"
+
+#include "base/InstanceGuard.h"
+#include "support/ScriptedDriver.h"
+
+#include <QFile>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString S(const char16_t* s) { return QString::fromUtf16(s); }
+
+TEST(Messages, ConfirmBoxLinesFocusAndResultSound)
+{
+    ScriptedDriver driver;
+    driver.answerButton(0);
+    EXPECT_TRUE(ConfirmBox(QStringLiteral("T"), QStringLiteral("A,,B"), true));
+    EXPECT_EQ(driver.last().lines, (QStringList{QStringLiteral("A"), QString(), QStringLiteral("B")}));
+    EXPECT_EQ(driver.last().defaultButton, 0);
+    EXPECT_EQ(driver.sounds, QList<int>{1});
+
+    driver.answerButton(1);
+    EXPECT_FALSE(ConfirmBox(QString(), S(u"登録 しますか？"), false));
+    EXPECT_EQ(driver.last().lines, (QStringList{S(u"登録"), S(u"しますか？")}));
+    EXPECT_EQ(driver.last().defaultButton, 1);
+    EXPECT_EQ(driver.sounds, (QList<int>{1, 0}));
+
+    // Closed without a button counts as "not OK".
+    EXPECT_FALSE(NoticeBox(QStringLiteral("T"), QStringLiteral("x")));
+    EXPECT_EQ(driver.last().buttons, QStringList{QStringLiteral("OK")});
+    EXPECT_EQ(driver.sounds.last(), 0);
+}
+
+TEST(Messages, InfoAndYesNo)
+{
+    ScriptedDriver driver;
+    InfoBox(S(u"残念！、ﾌﾟﾛﾊﾞｲﾀﾞ-に接続してから試してみてね。"));
+    EXPECT_EQ(driver.last().kind, Kind::Info);
+    driver.answerButton(0);
+    EXPECT_TRUE(AskYesNo(QStringLiteral("?")));
+    driver.answerButton(1);
+    EXPECT_FALSE(AskYesNo(QStringLiteral("?")));
+}
+
+TEST(Sounds, TableAndSwitch)
+{
+    ScriptedDriver driver;
+    const char16_t* files[] = {u"wNO.wav", u"wOK.wav", u"wNO.wav", u"wquest.wav", u"wArara.wav",
+                               u"wclik.wav", u"wStart.wav", u"wDING.wav", u"wSubStart.WAV"};
+    for (int n = 0; n <= 8; ++n)
+        EXPECT_EQ(SoundFile(n), S(files[n]));
+    EXPECT_EQ(SoundFile(9), QString());
+    EXPECT_EQ(SoundFile(-1), QString());
+    PlaySound(9);
+    EXPECT_TRUE(driver.sounds.isEmpty());
+
+    SoundOn = false;
+    PlaySound(1);
+    PlayResult(true);
+    driver.answerButton(0);
+    ConfirmBox(QStringLiteral("T"), QStringLiteral("x"), true);
+    EXPECT_TRUE(driver.sounds.isEmpty());
+}
+
+TEST(Pointer, TargetsAndHelp)
+{
+    const QRect r(100, 200, 80, 40);
+    EXPECT_EQ(PointAtTarget(r, 0), QPoint(140, 215));
+    EXPECT_EQ(PointAtTarget(r, 1), QPoint(140, 220));
+    EXPECT_EQ(PointAtTarget(r, 2), QPoint(140, 225));
+    EXPECT_EQ(PointAtTarget(r, 3), QPoint(190, 220));
+
+    ScriptedDriver driver;
+    PointAtRect(r, 2, QStringLiteral("OkBtn"));
+    EXPECT_EQ(driver.sounds, QList<int>{3});
+    ASSERT_EQ(driver.pointerMoves.size(), 1);
+    EXPECT_EQ(driver.pointerMoves[0].second, QStringLiteral("OkBtn"));
+    PointAtXY(QPoint(10, 10));
+    EXPECT_EQ(PointerPos(), QPoint(30, 18));
+
+    ShowHelpTopic(QStringLiteral("HLP000001"));
+    EXPECT_EQ(driver.helpTopics, QStringList{QStringLiteral("HLP000001")});
+    EXPECT_EQ(driver.sounds.last(), 5);
+    EXPECT_EQ(PointerPos(), QPoint(30, 18));
+}
+
+TEST(InstanceGuard, OneHolderAtATime)
+{
+    const QString name = QStringLiteral("stockle-test-guard");
+    InstanceGuard first(name);
+    ASSERT_TRUE(first.tryAcquire());
+    EXPECT_TRUE(InstanceGuard::isTaken(name));
+    // Another process would fail; within one process QLockFile refuses a second lock as well.
+    InstanceGuard second(name);
+    EXPECT_FALSE(second.tryAcquire());
+    first.release();
+    EXPECT_FALSE(InstanceGuard::isTaken(name));
+    EXPECT_TRUE(second.tryAcquire());
+}
+
+TEST(InstanceGuard, LockOfADeadProcessIsTakenOver)
+{
+    const QString name = QStringLiteral("stockle-test-stale");
+    QProcess p;
+    p.start(QStringLiteral("true"), {});
+    ASSERT_TRUE(p.waitForFinished());
+    const qint64 deadPid = p.processId() ? p.processId() : 999999;
+    QFile lock(InstanceGuard::lockPath(name));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write(QByteArray::number(deadPid > 0 ? deadPid : 999999) + "\nstockle\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    lock.close();
+    InstanceGuard guard(name);
+    EXPECT_TRUE(guard.tryAcquire());
+}
+
+} // namespace
