@@ -1,0 +1,59 @@
+#include "controls/WinPlace.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(WindowPlacement, RecordIsFortyFourLittleEndianBytes)
+{
+    WindowPlacement p;
+    p.length = 44;
+    p.showCmd = WindowPlacement::ShowNormal;
+    p.normal = QRect(QPoint(10, 20), QSize(510, 357));
+    const QByteArray b = p.toBytes();
+    ASSERT_EQ(b.size(), 44);
+    EXPECT_EQ(b.left(4), QByteArray("\x2C\0\0\0", 4));
+    EXPECT_EQ(b.mid(28, 4), QByteArray("\x0A\0\0\0", 4));      // left
+    EXPECT_EQ(b.mid(36, 4), QByteArray("\x08\x02\0\0", 4));    // right = 10 + 510
+    const WindowPlacement back = WindowPlacement::fromBytes(b);
+    EXPECT_EQ(back.normal, p.normal);
+    EXPECT_TRUE(back.isValid());
+    EXPECT_FALSE(WindowPlacement::fromBytes(QByteArray(44, '\0')).isValid());
+    EXPECT_FALSE(WindowPlacement::fromBytes(b.left(40)).isValid());
+}
+
+TEST(TWinPlace, SavesAndRestoresWithoutShowing)
+{
+    QTemporaryDir dir;
+    const QString store = dir.filePath(QStringLiteral("placements.ini"));
+    TWinPlace::SetStoreFileForTests(store);
+    EXPECT_EQ(TWinPlace::KeyName(), QStringLiteral("Software\\DeskApp\\Project1"));
+
+    QWidget screen;
+    screen.setObjectName(QStringLiteral("VtMasF"));
+    TWinPlace place(&screen);
+    EXPECT_EQ(place.valueName(), QStringLiteral("VtMasFWinPlace1"));
+
+    // Nothing stored: the designed geometry stays.
+    screen.setGeometry(50, 60, 300, 200);
+    place.RestorePlacement();
+    EXPECT_EQ(screen.size(), QSize(300, 200));
+
+    screen.resize(640, 480);
+    place.SavePlacement();
+    QSettings check(store, QSettings::IniFormat);
+    EXPECT_EQ(check.value(QStringLiteral("VtMasFWinPlace1")).toByteArray().size(), 44);
+
+    QWidget again;
+    again.setObjectName(QStringLiteral("VtMasF"));
+    again.resize(100, 100);
+    TWinPlace(&again).RestorePlacement();
+    EXPECT_EQ(again.size(), QSize(640, 480));
+    EXPECT_FALSE(again.isVisible());
+    TWinPlace::SetStoreFileForTests(QString());
+}
+
+} // namespace
