@@ -3,6 +3,7 @@
 #include "base/Fields.h"
 
 #include <QFont>
+#include <QStringList>
 
 QString VersionText;
 QString HelpFile = QString::fromUtf16(HelpFileName);
@@ -24,11 +25,11 @@ void InstallFontSubstitutions()
     const QString pgothic = QStringLiteral("IPAPGothic");
     const QString mincho = QStringLiteral("IPAMincho");
     const QString pmincho = QStringLiteral("IPAPMincho");
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ ゴシック"), {gothic, pgothic});
-    QFont::insertSubstitutions(QStringLiteral("MS Gothic"), {gothic, pgothic});
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), {pgothic, gothic});
-    QFont::insertSubstitutions(QStringLiteral("MS PGothic"), {pgothic, gothic});
-    QFont::insertSubstitutions(QStringLiteral("MS UI Gothic"), {pgothic, gothic});
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ 明朝"), {mincho, pmincho});
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐ明朝"), {pmincho, mincho});
+    QFont::insertSubstitutions(QStringLiteral("ＭＳ ゴシック"), QStringList{gothic, pgothic});
+    QFont::insertSubstitutions(QStringLiteral("MS Gothic"), QStringList{gothic, pgothic});
+    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), QStringList{pgothic, gothic});
+    QFont::insertSubstitutions(QStringLiteral("MS PGothic"), QStringList{pgothic, gothic});
+    QFont::insertSubstitutions(QStringLiteral("MS UI Gothic"), QStringList{pgothic, gothic});
+    QFont::insertSubstitutions(QStringLiteral("ＭＳ 明朝"), QStringList{mincho, pmincho});
+    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐ明朝"), QStringList{pmincho, mincho});
 }
