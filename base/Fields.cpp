@@ -1,44 +1,64 @@
 #include "base/Fields.h"
 
-#include "base/TextConv.h"
 
-std::array<QString, FieldCount> Fields;
+namespace {
+std::array<QString, FieldCount> store;
+int used = FieldCount - 1; // highest index that may hold text
+
+void SetField(int k, QStringView text)
+{
+    // setUnicode reuses the string's buffer when it is large enough and not shared.
+    store[k].setUnicode(reinterpret_cast<const QChar*>(text.utf16()), text.size());
+}
+
+void ClearFrom(int first)
+{
+    for (int k = first; k <= used; ++k)
+        store[k].truncate(0);
+    used = first - 1;
+}
+} // namespace
+
+const std::array<QString, FieldCount>& Fields = store;
 bool FieldsOverflow = false;
 
 int SplitToFields(QChar separator, const QString& text)
 {
-    for (QString& f : Fields)
-        f.clear();
     FieldsOverflow = false;
-    if (text.isEmpty())
+    if (text.isEmpty()) {
+        ClearFrom(0);
         return 0;
+    }
 
+    // Comment cut, then blanks of both widths trimmed at the ends of the whole line only.
     QStringView line(text);
-    const qsizetype comment = line.indexOf(u'\'');
+    const qsizetype comment = line.indexOf(u'\''); // indexOf scans with SIMD
     if (comment >= 0)
-        line = line.left(comment);
-    // Trim blanks of both widths at the ends of the whole line only.
-    qsizetype begin = 0, end = line.size();
-    while (begin < end && IsBlankChar(line[begin]))
-        ++begin;
-    while (end > begin && IsBlankChar(line[end - 1]))
-        --end;
-    line = line.mid(begin, end - begin);
+        line.truncate(comment);
+    qsizetype b = 0, e = line.size();
+    while (b < e && (line[b] == u' ' || line[b] == u'\u3000'))
+        ++b;
+    while (e > b && (line[e - 1] == u' ' || line[e - 1] == u'\u3000'))
+        --e;
+    line = line.sliced(b, e - b);
 
     int separators = 0;
     qsizetype start = 0;
-    for (qsizetype i = 0; i < line.size() && separators < MaxSeparators; ++i) {
-        if (line[i] != separator)
-            continue;
+    while (separators < MaxSeparators) {
+        const qsizetype at = line.indexOf(separator, start);
+        if (at < 0)
+            break;
         if (separators < FieldCount)
-            Fields[separators] = line.mid(start, i - start).toString();
+            SetField(separators, line.sliced(start, at - start));
         ++separators;
-        start = i + 1;
+        start = at + 1;
     }
     if (separators < FieldCount)
-        Fields[separators] = line.mid(start).toString();
+        SetField(separators, line.sliced(start));
     else
         FieldsOverflow = true;
+    // Fields the previous line filled beyond this one's are emptied; the others were overwritten.
+    ClearFrom(std::min(separators, FieldCount - 1) + 1);
     return separators;
 }
 

@@ -6,8 +6,9 @@
 inline constexpr int FieldCount = 101;      // Fields[0] .. Fields[100]
 inline constexpr int MaxSeparators = 300;   // more than this is outside the line format
 
-// The shared array every caller reads right after SplitToFields.
-extern std::array<QString, FieldCount> Fields;
+// The shared array every caller reads right after SplitToFields (read-only: only the splitter
+// writes it, reusing the strings' storage so that splitting a line allocates nothing).
+extern const std::array<QString, FieldCount>& Fields;
 
 // Set by SplitToFields when the line had more separators than Fields can hold (over 100):
 // the fields past 100 were dropped. Readers of data files report such a line as broken.

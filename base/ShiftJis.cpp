@@ -146,24 +146,33 @@ TextFileResult ReadTextFile(const QString& path)
 
     QStringDecoder d = MakeDecoder();
     const QString all = d.decode(bytes);
-    if (!d.hasError() && !all.contains(QChar(0))) {
-        // Fast path: the whole file is valid; split the decoded text.
-        QStringView v(all);
-        const qsizetype n = v.size();
-        qsizetype start = 0;
-        r.lines.reserve(bytes.count('\n') + 1);
-        for (qsizetype i = 0; i < n; ++i) {
-            const QChar c = v[i];
+    if (!d.hasError()) {
+        // Fast path: the whole file is valid; split the decoded text in one pass.
+        const char16_t* const begin = reinterpret_cast<const char16_t*>(all.constData());
+        const char16_t* const end = begin + all.size();
+        const char16_t* start = begin;
+        bool nul = false;
+        for (const char16_t* p = begin; p < end; ++p) {
+            const char16_t c = *p;
+            if (c > u'\r')
+                continue;
+            if (c == 0) {
+                nul = true;
+                break;
+            }
             if (c != u'\n' && c != u'\r')
                 continue;
-            r.lines << v.mid(start, i - start).toString();
-            if (c == u'\r' && i + 1 < n && v[i + 1] == u'\n')
-                ++i;
-            start = i + 1;
+            r.lines.emplace_back(reinterpret_cast<const QChar*>(start), p - start);
+            if (c == u'\r' && p + 1 < end && p[1] == u'\n')
+                ++p;
+            start = p + 1;
         }
-        if (start < n)
-            r.lines << v.mid(start).toString();
-        return r;
+        if (!nul) {
+            if (start < end)
+                r.lines.emplace_back(reinterpret_cast<const QChar*>(start), end - start);
+            return r;
+        }
+        r.lines.clear();
     }
 
     // Find the first broken line so the message can name it.

@@ -271,7 +271,11 @@ QString ListToCommaText(const QStringList& list)
 {
     if (list.size() == 1 && list.first().isEmpty())
         return QStringLiteral("\"\"");
+    qsizetype size = list.size();
+    for (const QString& item : list)
+        size += item.size() + 2;
     QString out;
+    out.reserve(size);
     for (qsizetype i = 0; i < list.size(); ++i) {
         if (i > 0)
             out += u',';
@@ -283,13 +287,17 @@ QString ListToCommaText(const QStringList& list)
                 break;
             }
         }
-        if (quote) {
-            QString q = item;
-            q.replace(u'"', QStringLiteral("\"\""));
-            out += u'"' + q + u'"';
-        } else {
+        if (!quote) {
             out += item;
+            continue;
         }
+        out += u'"';
+        for (QChar c : item) {
+            if (c == u'"')
+                out += u'"';
+            out += c;
+        }
+        out += u'"';
     }
     return out;
 }
@@ -305,28 +313,28 @@ void CommaTextToList(const QString& text, QStringList& list, bool dropEmpty)
     };
     skipBlanks();
     while (p < e && p->unicode() != 0) {
-        QString item;
         if (*p == u'"') {
             ++p;
-            while (p < e) {
-                if (*p == u'"') {
-                    if (p + 1 < e && p[1] == u'"') {
-                        item += u'"';
-                        p += 2;
-                        continue;
-                    }
-                    ++p; // past the closing quote
-                    break;
-                }
-                item += *p++;
+            const QChar* start = p;
+            while (p < e && *p != u'"')
+                ++p;
+            QString item(start, p - start);
+            // Doubled quotes inside: go on character by character.
+            while (p + 1 < e && p[1] == u'"') {
+                item += u'"';
+                p += 2;
+                while (p < e && *p != u'"')
+                    item += *p++;
             }
+            if (p < e)
+                ++p; // past the closing quote
+            list << item;
         } else {
             const QChar* start = p;
             while (p < e && p->unicode() > 0x20 && *p != u',')
                 ++p;
-            item = QString(start, p - start);
+            list << QString(start, p - start);
         }
-        list << item;
         skipBlanks();
         if (p < e && *p == u',') {
             if (p + 1 == e)
