@@ -42,16 +42,20 @@ int SplitToFields(QChar separator, const QString& text)
         --e;
     line = line.sliced(b, e - b);
 
+    // Fields are short: a plain loop beats a vectorised search per field.
+    const char16_t sep = separator.unicode();
+    const char16_t* const begin = line.utf16();
+    const qsizetype size = line.size();
     int separators = 0;
     qsizetype start = 0;
-    while (separators < MaxSeparators) {
-        const qsizetype at = line.indexOf(separator, start);
-        if (at < 0)
-            break;
+    for (qsizetype i = 0; i < size; ++i) {
+        if (begin[i] != sep)
+            continue;
         if (separators < FieldCount)
-            SetField(separators, line.sliced(start, at - start));
-        ++separators;
-        start = at + 1;
+            SetField(separators, line.sliced(start, i - start));
+        start = i + 1;
+        if (++separators == MaxSeparators)
+            break;
     }
     if (separators < FieldCount)
         SetField(separators, line.sliced(start));

@@ -137,43 +137,84 @@ TextFileResult ReadTextFile(const QString& path)
         r.error = QStringLiteral("%1 を読めません: %2").arg(QDir::toNativeSeparators(path), f.errorString());
         return r;
     }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        r.error = QStringLiteral("%1 を読めません: %2").arg(QDir::toNativeSeparators(path), f.errorString());
-        return r;
+    // Map the file where the platform lets us; read it otherwise.
+    QByteArray bytes;
+    const qint64 fileSize = f.size();
+    if (uchar* mapped = fileSize > 0 ? f.map(0, fileSize) : nullptr) {
+        bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), qsizetype(fileSize));
+    } else {
+        bytes = f.readAll();
+        if (f.error() != QFileDevice::NoError) {
+            r.error = QStringLiteral("%1 を読めません: %2").arg(QDir::toNativeSeparators(path), f.errorString());
+            return r;
+        }
     }
-    f.close();
 
+    // Decode in pieces that end at a line end (0x0A and 0x0D never occur inside a double-byte
+    // character) into one reused buffer, and cut the lines out while the piece is in the cache.
     QStringDecoder d = MakeDecoder();
-    const QString all = d.decode(bytes);
-    if (!d.hasError()) {
-        // Fast path: the whole file is valid; split the decoded text in one pass.
-        const char16_t* const begin = reinterpret_cast<const char16_t*>(all.constData());
-        const char16_t* const end = begin + all.size();
-        const char16_t* start = begin;
-        bool nul = false;
-        for (const char16_t* p = begin; p < end; ++p) {
+    constexpr qsizetype Piece = 128 * 1024;
+    QString partial; // the start of a line that runs on into the next piece
+    QList<char16_t> buffer;
+    const char* const data = bytes.constData();
+    const qsizetype n = bytes.size();
+    r.lines.reserve(n / 40 + 1);
+    bool broken = false;
+    bool pendingCr = false; // a piece ended right after a CR: an LF opening the next one belongs to it
+    for (qsizetype at = 0; at < n && !broken;) {
+        // A piece ends after a line end (or at the end of the file), never inside a character; a
+        // line longer than a piece makes its piece longer.
+        qsizetype end = std::min(n, at + Piece);
+        while (end < n && data[end - 1] != '\n' && data[end - 1] != '\r')
+            ++end;
+        const QByteArrayView piece(data + at, end - at);
+        buffer.resize(d.requiredSpace(piece.size()));
+        const QChar* const out = reinterpret_cast<QChar*>(buffer.data());
+        const QChar* const outEnd = d.appendToBuffer(reinterpret_cast<QChar*>(buffer.data()), piece);
+        if (d.hasError()) {
+            broken = true;
+            break;
+        }
+        const char16_t* p = reinterpret_cast<const char16_t*>(out);
+        const char16_t* const e = reinterpret_cast<const char16_t*>(outEnd);
+        if (pendingCr && p < e && *p == u'\n')
+            ++p;
+        pendingCr = false;
+        const char16_t* start = p;
+        for (; p < e; ++p) {
             const char16_t c = *p;
             if (c > u'\r')
                 continue;
             if (c == 0) {
-                nul = true;
+                broken = true;
                 break;
             }
             if (c != u'\n' && c != u'\r')
                 continue;
-            r.lines.emplace_back(reinterpret_cast<const QChar*>(start), p - start);
-            if (c == u'\r' && p + 1 < end && p[1] == u'\n')
-                ++p;
+            if (partial.isEmpty()) {
+                r.lines.emplace_back(reinterpret_cast<const QChar*>(start), p - start);
+            } else {
+                partial.append(reinterpret_cast<const QChar*>(start), p - start);
+                r.lines.push_back(std::move(partial));
+                partial = QString();
+            }
+            if (c == u'\r') {
+                if (p + 1 < e && p[1] == u'\n')
+                    ++p;
+                else if (p + 1 == e)
+                    pendingCr = true;
+            }
             start = p + 1;
         }
-        if (!nul) {
-            if (start < end)
-                r.lines.emplace_back(reinterpret_cast<const QChar*>(start), end - start);
-            return r;
-        }
-        r.lines.clear();
+        if (!broken && start < e)
+            partial.append(reinterpret_cast<const QChar*>(start), e - start);
+        at = end;
     }
+    if (!broken && !partial.isEmpty())
+        r.lines.push_back(std::move(partial)); // the last line has no line end
+    if (!broken)
+        return r;
+    r.lines.clear();
 
     // Find the first broken line so the message can name it.
     int badLine = 0;

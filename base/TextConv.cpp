@@ -1,6 +1,7 @@
 #include "base/TextConv.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -271,40 +272,54 @@ QString ListToCommaText(const QStringList& list)
 {
     if (list.size() == 1 && list.first().isEmpty())
         return QStringLiteral("\"\"");
-    qsizetype size = list.size();
-    for (const QString& item : list)
-        size += item.size() + 2;
-    QString out;
-    out.reserve(size);
-    for (qsizetype i = 0; i < list.size(); ++i) {
-        if (i > 0)
-            out += u',';
-        const QString& item = list[i];
+    // First the exact length, then one pass writing into the result.
+    qsizetype size = list.isEmpty() ? 0 : list.size() - 1;
+    for (const QString& item : list) {
+        qsizetype quotes = 0;
         bool quote = false;
         for (QChar c : item) {
-            if (IsCtrlOrBlank(c) || c == u'"' || c == u',') {
+            if (c == u'"')
+                ++quotes;
+            else if (IsCtrlOrBlank(c) || c == u',')
+                quote = true;
+        }
+        size += item.size() + ((quote || quotes) ? quotes + 2 : 0);
+    }
+    QString out(size, Qt::Uninitialized);
+    char16_t* w = reinterpret_cast<char16_t*>(out.data());
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (i > 0)
+            *w++ = u',';
+        const QString& item = list[i];
+        const char16_t* b = reinterpret_cast<const char16_t*>(item.constData());
+        const char16_t* e = b + item.size();
+        bool quote = false;
+        for (const char16_t* p = b; p < e; ++p) {
+            if (*p == u'"' || *p == u',' || (*p >= 0x01 && *p <= 0x20)) {
                 quote = true;
                 break;
             }
         }
         if (!quote) {
-            out += item;
+            w = std::copy(b, e, w);
             continue;
         }
-        out += u'"';
-        for (QChar c : item) {
-            if (c == u'"')
-                out += u'"';
-            out += c;
+        *w++ = u'"';
+        for (const char16_t* p = b; p < e; ++p) {
+            if (*p == u'"')
+                *w++ = u'"';
+            *w++ = *p;
         }
-        out += u'"';
+        *w++ = u'"';
     }
+    Q_ASSERT(w == reinterpret_cast<char16_t*>(out.data()) + size);
     return out;
 }
 
 void CommaTextToList(const QString& text, QStringList& list, bool dropEmpty)
 {
     list.clear();
+    list.reserve(text.count(u',') + 1);
     const QChar* p = text.constData();
     const QChar* const e = p + text.size();
     auto skipBlanks = [&] {

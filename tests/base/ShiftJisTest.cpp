@@ -97,6 +97,29 @@ TEST(ReadTextFile, SplitsLinesOfEveryEnding)
                                     QStringLiteral("four"), QString(), QStringLiteral("last")}));
 }
 
+TEST(ReadTextFile, LongLinesAcrossTheReadingPieces)
+{
+    TestProgramDir dir;
+    // Lines far longer than one reading piece, with double-byte characters at every offset.
+    const QStringList lines = {QString(300001, u'あ'), QStringLiteral("x") + QString(200000, u'ｱ'),
+                               QString(70000, u'漢') + QStringLiteral("\u3000end"), QString(), QStringLiteral("tail")};
+    const QString p = dir.dataPath(QStringLiteral("long.txt"));
+    ASSERT_EQ(WriteTextFile(p, lines), QString());
+    const TextFileResult r = ReadTextFile(p);
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    EXPECT_EQ(r.lines, lines);
+    // The same without the final line end, and with CR-only line ends falling on piece borders.
+    QByteArray bytes;
+    for (int i = 0; i < 50000; ++i)
+        bytes += "abcdef\r";
+    bytes += "last";
+    const TextFileResult cr = ReadTextFile(dir.writeBytes(QStringLiteral("cr.txt"), bytes));
+    ASSERT_TRUE(cr.ok());
+    ASSERT_EQ(cr.lines.size(), 50001);
+    EXPECT_EQ(cr.lines.count(QStringLiteral("abcdef")), 50000);
+    EXPECT_EQ(cr.lines.last(), QStringLiteral("last"));
+}
+
 TEST(ReadTextFile, EmptyAndMissingFiles)
 {
     TestProgramDir dir;
