@@ -1,5 +1,6 @@
 #include "dialogs/CalcEngine.h"
 
+#include "base/Interaction.h"
 #include "base/TextConv.h"
 
 #include <cmath>
@@ -128,4 +129,25 @@ CalcEngine::Outcome CalcEngine::key(QChar c)
         CalcOk = false;
         return Outcome::CloseAbort;
     }
+}
+
+double KitchenCalc(const QString& title, const QString& unitText, const QString& further, bool flag,
+                   const QString& startText, const QString& upperLabel)
+{
+    const double x = ParseFloat(startText);
+    Question q;
+    q.kind = KitchenCalcKind();
+    q.title = TrimBlanks(title);
+    q.lines = QStringList{TrimBlanks(upperLabel), TrimBlanks(unitText)};
+    q.buttons = QStringList{QStringLiteral("Enter"), QStringLiteral(u"中止")};
+    q.defaultButton = 0;
+    q.extra.insert(QStringLiteral("startText"), startText);
+    q.extra.insert(QStringLiteral("upperLabel"), TrimBlanks(upperLabel));
+    q.extra.insert(QStringLiteral("unitText"), TrimBlanks(unitText));
+    q.extra.insert(QStringLiteral("further"), further);
+    q.extra.insert(QStringLiteral("flag"), flag);
+    const Answer a = Ask(q);
+    CalcOk = a.button == 0;
+    CalcText = a.text;
+    return CalcOk ? ParseFloat(CalcText) : x;
 }

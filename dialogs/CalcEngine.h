@@ -51,3 +51,18 @@ private:
 
 // The text the display shows after a division by zero.
 inline QString CalcErrorText() { return QStringLiteral("E"); }
+
+// --- The seam ---------------------------------------------------------------------------------
+// The question kind the kitchen calculator is asked with; TPCalcF is its real handler.
+inline QString KitchenCalcKind() { return QStringLiteral("KitchenCalc"); }
+
+// Opens the kitchen calculator through the interaction seam. The question carries:
+//   title    the title (blanks at both ends removed)
+//   lines    the upper label text and the lower label (unit) text, both trimmed
+//   buttons  "Enter" (0) and the abort button (1)
+//   extra    "startText", "upperLabel", "unitText", "further", "flag"
+// The answer: button 0 when the calculator closed with R, text = the display at the close.
+// KitchenCalc sets CalcText and CalcOk from it and returns ParseFloat of CalcText when CalcOk is
+// true, otherwise the start value. `further` and `flag` are passed on but not used.
+double KitchenCalc(const QString& title, const QString& unitText, const QString& further, bool flag,
+                   const QString& startText, const QString& upperLabel);
