@@ -125,7 +125,7 @@ TPCalenderFm::TPCalenderFm(QWidget* parent) : QFrame(parent)
 
     auto* dayBox = new StandInVbox(this);
     dayBox->setObjectName(QStringLiteral("NowDayVbox"));
-    dayBox->setGeometry(4, 4, 140, 28);
+    dayBox->setGeometry(4, 4, 130, 28);
     dayBox->bColor = QColor(0, 0, 255);
     dayBox->pushed = true;
     dayBox->capX = 12;
@@ -139,7 +139,7 @@ TPCalenderFm::TPCalenderFm(QWidget* parent) : QFrame(parent)
 
     auto* timeBox = new StandInVbox(this);
     timeBox->setObjectName(QStringLiteral("NowTimeVbox"));
-    timeBox->setGeometry(148, 4, 80, 28);
+    timeBox->setGeometry(138, 4, 90, 28);
     timeBox->bColor = QColor(0, 0, 128);
     timeBox->capX = 9;
     timeBox->capY = 5;

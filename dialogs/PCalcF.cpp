@@ -147,7 +147,6 @@ void TPCalcF::FormActivate()
     aborted_ = false;
     engine_.activate(startText_);
     showDisplay();
-    enterBtn_->setFocus();
     setFocus();
     const QRect r(enterBtn_->mapToGlobal(QPoint(0, 0)), enterBtn_->size());
     PointAtRect(r, 1, QStringLiteral("Enter"));
