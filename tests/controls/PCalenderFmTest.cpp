@@ -1,0 +1,120 @@
+// The calendar frame: today, the clock, the month buttons and the date box.
+#include "controls/PCalenderFm.h"
+
+#include "controls/CalendarEx.h"
+
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FixedClock {
+    explicit FixedClock(const QDateTime& t) { SetClockForTests(t); }
+    ~FixedClock() { SetClockForTests({}); }
+    void set(const QDateTime& t) { SetClockForTests(t); }
+};
+
+}  // namespace
+
+TEST(PCalenderFm, FrameInitShowsToday)
+{
+    FixedClock clock(QDateTime(QDate(2024, 1, 15), QTime(9, 5, 3)));
+    TPCalenderFm fm;
+    fm.FrameInit();
+    EXPECT_EQ(fm.NowDayText(), QStringLiteral(u"24年01月15日"));
+    EXPECT_EQ(fm.NowDateLabText(), QStringLiteral(u"2024年 1月"));
+    EXPECT_EQ(fm.NowTimeText(), QStringLiteral(u"09時05分"));
+    EXPECT_EQ(fm.CalendarEx1()->Year(), 2024);
+    EXPECT_EQ(fm.CalendarEx1()->Month(), 1);
+    EXPECT_EQ(fm.CalendarEx1()->Day(), 15);
+    EXPECT_EQ(fm.palette().color(QPalette::Window), QColor(236, 236, 255));
+    EXPECT_EQ(fm.CalendarEx1()->WeekdayColor(), QColor(0, 0, 64));
+    EXPECT_EQ(fm.CalendarEx1()->SaturdayColor(), QColor(128, 0, 255));
+    EXPECT_EQ(fm.CalendarEx1()->NeighborDayColor(), QColor(0, 128, 0));
+    EXPECT_EQ(fm.Timer1()->interval(), 1000);
+    EXPECT_EQ(fm.NowDayVbox()->toolTip(), QStringLiteral(u"ｶﾚﾝﾀﾞ-を今日の日付に戻します。"));
+}
+
+TEST(PCalenderFm, YearBefore2000InTheDateBox)
+{
+    FixedClock clock(QDateTime(QDate(1999, 12, 31), QTime(23, 59)));
+    TPCalenderFm fm;
+    fm.FrameInit();
+    EXPECT_EQ(fm.NowDayText(), QStringLiteral(u"99年12月31日"));
+}
+
+TEST(PCalenderFm, MonthButtonsAcrossTheYear)
+{
+    FixedClock clock(QDateTime(QDate(2024, 1, 15), QTime(12, 0)));
+    TPCalenderFm fm;
+    fm.FrameInit();
+    QTest::mouseClick(fm.MonDwndBtn(), Qt::LeftButton);
+    EXPECT_EQ(fm.CalendarEx1()->Year(), 2023);
+    EXPECT_EQ(fm.CalendarEx1()->Month(), 12);
+    EXPECT_EQ(fm.CalendarEx1()->Day(), 15);
+    EXPECT_EQ(fm.NowDateLabText(), QStringLiteral(u"2023年12月"));
+    QTest::mouseClick(fm.MonUpBtn(), Qt::LeftButton);
+    QTest::mouseClick(fm.MonUpBtn(), Qt::LeftButton);
+    EXPECT_EQ(fm.CalendarEx1()->Year(), 2024);
+    EXPECT_EQ(fm.CalendarEx1()->Month(), 2);
+    EXPECT_EQ(fm.NowDateLabText(), QStringLiteral(u"2024年 2月"));
+    for (int i = 0; i < 11; ++i)
+        fm.MCalenderMonUp();
+    EXPECT_EQ(fm.CalendarEx1()->Year(), 2025);
+    EXPECT_EQ(fm.CalendarEx1()->Month(), 1);
+    EXPECT_EQ(fm.ShownDate().Month, 1);
+    EXPECT_EQ(fm.ShownDate().Year, 2025);
+}
+
+TEST(PCalenderFm, TheDayIsClampedByTheCalendar)
+{
+    FixedClock clock(QDateTime(QDate(2024, 1, 31), QTime(12, 0)));
+    TPCalenderFm fm;
+    fm.FrameInit();
+    fm.MCalenderMonUp();
+    EXPECT_EQ(fm.CalendarEx1()->Month(), 2);
+    EXPECT_EQ(fm.CalendarEx1()->Day(), 29);
+    // The shown day stays 31; the calendar ignores it for February and keeps its 29.
+    fm.MCalenderMonUp();
+    EXPECT_EQ(fm.CalendarEx1()->Month(), 3);
+    EXPECT_EQ(fm.CalendarEx1()->Day(), 29);
+    EXPECT_EQ(fm.ShownDate().Day, 31);
+}
+
+TEST(PCalenderFm, AClickOnTheDateBoxReturnsToToday)
+{
+    FixedClock clock(QDateTime(QDate(2024, 6, 10), QTime(12, 0)));
+    TPCalenderFm fm;
+    fm.FrameInit();
+    fm.MCalenderMonDwnd();
+    fm.MCalenderMonDwnd();
+    fm.CalendarEx1()->setDay(3);
+    ASSERT_EQ(fm.CalendarEx1()->Month(), 4);
+    QTest::mouseClick(fm.NowDayVbox(), Qt::LeftButton);
+    EXPECT_EQ(fm.CalendarEx1()->Year(), 2024);
+    EXPECT_EQ(fm.CalendarEx1()->Month(), 6);
+    EXPECT_EQ(fm.CalendarEx1()->Day(), 10);
+    EXPECT_EQ(fm.NowDateLabText(), QStringLiteral(u"2024年 6月"));
+}
+
+TEST(PCalenderFm, TheClockChangesAtMostOnceAMinute)
+{
+    FixedClock clock(QDateTime(QDate(2024, 6, 10), QTime(9, 5, 3)));
+    TPCalenderFm fm;
+    fm.Timer1()->stop();
+    fm.Timer1Timer();
+    EXPECT_EQ(fm.NowTimeText(), QStringLiteral(u"09時05分"));
+    EXPECT_EQ(fm.ClockChanges(), 1);
+    for (int s = 4; s < 60; s += 5) {
+        clock.set(QDateTime(QDate(2024, 6, 10), QTime(9, 5, s)));
+        fm.Timer1Timer();
+    }
+    EXPECT_EQ(fm.ClockChanges(), 1);
+    clock.set(QDateTime(QDate(2024, 6, 10), QTime(9, 6, 0)));
+    fm.Timer1Timer();
+    fm.Timer1Timer();
+    EXPECT_EQ(fm.NowTimeText(), QStringLiteral(u"09時06分"));
+    EXPECT_EQ(fm.ClockChanges(), 2);
+}
