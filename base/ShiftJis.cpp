@@ -47,6 +47,33 @@ void ForEachLine(const QByteArray& bytes, F f)
         f(start, n - start, line);
 }
 
+// The converter follows IBM's table for three control codes (0x1A, 0x1C and 0x7F are rotated);
+// Windows maps them to themselves. Put them back after decoding and before encoding.
+inline char16_t FromIbmControl(char16_t c)
+{
+    switch (c) {
+    case 0x1C: return 0x1A;
+    case 0x7F: return 0x1C;
+    case 0x1A: return 0x7F;
+    default: return c;
+    }
+}
+
+inline char16_t ToIbmControl(char16_t c)
+{
+    switch (c) {
+    case 0x1A: return 0x1C;
+    case 0x1C: return 0x7F;
+    case 0x7F: return 0x1A;
+    default: return c;
+    }
+}
+
+inline bool IsRotatedControl(char16_t c)
+{
+    return c == 0x1A || c == 0x1C || c == 0x7F;
+}
+
 // Single-byte forms of characters that code page 932 has no code for: the ICU table has no
 // fallbacks for these, but Windows maps them best-fit and users expect them to survive.
 char16_t FoldChar(char16_t u)
@@ -87,13 +114,27 @@ QString DecodeCp932(const QByteArray& bytes, bool* ok)
     QString s = d.decode(bytes);
     if (ok)
         *ok = !d.hasError();
+    for (QChar& c : s)
+        if (IsRotatedControl(c.unicode()))
+            c = QChar(FromIbmControl(c.unicode()));
     return s;
 }
+
+namespace {
+// The text as the converter expects it: look-alikes folded, control codes rotated.
+QString ForEncoder(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out)
+        c = QChar(ToIbmControl(FoldChar(c.unicode())));
+    return out;
+}
+} // namespace
 
 QByteArray EncodeCp932(const QString& text, bool* ok)
 {
     QStringEncoder e = MakeEncoder();
-    QByteArray b = e.encode(FoldToCp932(text));
+    QByteArray b = e.encode(ForEncoder(text));
     if (ok)
         *ok = !e.hasError();
     return b;
@@ -169,22 +210,24 @@ TextFileResult ReadTextFile(const QString& path)
             ++end;
         const QByteArrayView piece(data + at, end - at);
         buffer.resize(d.requiredSpace(piece.size()));
-        const QChar* const out = reinterpret_cast<QChar*>(buffer.data());
         const QChar* const outEnd = d.appendToBuffer(reinterpret_cast<QChar*>(buffer.data()), piece);
         if (d.hasError()) {
             broken = true;
             break;
         }
-        const char16_t* p = reinterpret_cast<const char16_t*>(out);
-        const char16_t* const e = reinterpret_cast<const char16_t*>(outEnd);
+        char16_t* p = reinterpret_cast<char16_t*>(buffer.data());
+        char16_t* const e = reinterpret_cast<char16_t*>(const_cast<QChar*>(outEnd));
         if (pendingCr && p < e && *p == u'\n')
             ++p;
         pendingCr = false;
         const char16_t* start = p;
         for (; p < e; ++p) {
             const char16_t c = *p;
-            if (c > u'\r')
+            if (c > u'\r') {
+                if (IsRotatedControl(c))
+                    *p = FromIbmControl(c);
                 continue;
+            }
             if (c == 0) {
                 broken = true;
                 break;
@@ -245,11 +288,11 @@ QString WriteTextFile(const QString& path, const QStringList& lines)
 
     QStringEncoder e = MakeEncoder();
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString line = FoldToCp932(lines[i]);
+        const QString line = ForEncoder(lines[i]);
         const QByteArray b = e.encode(line);
         if (e.hasError() || line.contains(QChar(0))) {
-            const int at = FirstNonCp932Char(line);
-            const QChar bad = at >= 0 ? line[at] : QChar(0);
+            const int at = FirstNonCp932Char(lines[i]);
+            const QChar bad = at >= 0 ? lines[i][at] : QChar(0);
             return QStringLiteral("%1 の %2 行目の文字 %3 は Shift-JIS で保存できません。ファイルは書き込みませんでした。")
                 .arg(QDir::toNativeSeparators(path))
                 .arg(i + 1)

@@ -280,7 +280,7 @@ QString ListToCommaText(const QStringList& list)
         for (QChar c : item) {
             if (c == u'"')
                 ++quotes;
-            else if (IsCtrlOrBlank(c) || c == u',')
+            else if (c.unicode() <= 0x20 || c == u',')
                 quote = true;
         }
         size += item.size() + ((quote || quotes) ? quotes + 2 : 0);
@@ -295,7 +295,8 @@ QString ListToCommaText(const QStringList& list)
         const char16_t* e = b + item.size();
         bool quote = false;
         for (const char16_t* p = b; p < e; ++p) {
-            if (*p == u'"' || *p == u',' || (*p >= 0x01 && *p <= 0x20)) {
+            // A NUL is quoted as well: unquoted it would end the reading of the line.
+            if (*p == u'"' || *p == u',' || *p <= 0x20) {
                 quote = true;
                 break;
             }

@@ -33,6 +33,33 @@ TEST(Cp932Codec, MicrosoftTableForTheCharactersThatDiffer)
     }
 }
 
+TEST(Cp932Codec, ControlCodesMapToThemselves)
+{
+    for (char b : {'\x1A', '\x1C', '\x7F', '\x09'}) {
+        bool ok = false;
+        const QString s = DecodeCp932(QByteArray(1, b), &ok);
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(s, QString(QChar(char16_t(b)))) << int(b);
+        EXPECT_EQ(EncodeCp932(s), QByteArray(1, b)) << int(b);
+    }
+    TestProgramDir dir;
+    const QString p = dir.writeBytes(QStringLiteral("c.txt"), QByteArray("a\x1A\x1C\x7F" "b\r\n"));
+    const TextFileResult r = ReadTextFile(p);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.lines, QStringList{QStringLiteral("a\x1A\x1C\x7F" "b")});
+    ASSERT_EQ(WriteTextFile(p, r.lines), QString());
+    EXPECT_EQ(ReadBytes(p), QByteArray("a\x1A\x1C\x7F" "b\r\n"));
+}
+
+TEST(Cp932Codec, UnassignedSingleBytesAreErrors)
+{
+    for (char b : {'\x80', '\xA0', '\xFD', '\xFE', '\xFF'}) {
+        bool ok = true;
+        DecodeCp932(QByteArray(1, b), &ok);
+        EXPECT_FALSE(ok) << int(b);
+    }
+}
+
 TEST(Cp932Codec, FoldsLookAlikesFromOtherJapaneseEncodings)
 {
     // Input methods and other programs produce these; they are stored as their code page 932 twins.

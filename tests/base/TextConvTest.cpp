@@ -149,6 +149,7 @@ TEST(CommaText, RoundTripsAnyList)
         {QStringLiteral("\""), QStringLiteral(","), QStringLiteral(" "), QStringLiteral("x")},
         {S(u"ＡＢＣ商店"), QStringLiteral("03-1234-5678"), S(u"担当 山田")},
         {QString()},
+        {QString(QChar(0)), QStringLiteral("a") + QChar(0) + QStringLiteral("b")},
     };
     for (const QStringList& l : lists)
         EXPECT_EQ(CommaTextToList(ListToCommaText(l)), l);
