@@ -1,0 +1,90 @@
+#include "controls/CompoString.h"
+
+#include <QInputMethodEvent>
+
+namespace {
+// Half-width forms of the katakana U+30A1 (ァ) to U+30F6 (ヶ), in code order.
+const char16_t* const HalfOfKatakana[] = {
+    u"ｧ", u"ｱ", u"ｨ", u"ｲ", u"ｩ", u"ｳ", u"ｪ", u"ｴ", u"ｫ", u"ｵ", u"ｶ", u"ｶﾞ", u"ｷ", u"ｷﾞ", u"ｸ",
+    u"ｸﾞ", u"ｹ", u"ｹﾞ", u"ｺ", u"ｺﾞ", u"ｻ", u"ｻﾞ", u"ｼ", u"ｼﾞ", u"ｽ", u"ｽﾞ", u"ｾ", u"ｾﾞ", u"ｿ", u"ｿﾞ",
+    u"ﾀ", u"ﾀﾞ", u"ﾁ", u"ﾁﾞ", u"ｯ", u"ﾂ", u"ﾂﾞ", u"ﾃ", u"ﾃﾞ", u"ﾄ", u"ﾄﾞ", u"ﾅ", u"ﾆ", u"ﾇ", u"ﾈ",
+    u"ﾉ", u"ﾊ", u"ﾊﾞ", u"ﾊﾟ", u"ﾋ", u"ﾋﾞ", u"ﾋﾟ", u"ﾌ", u"ﾌﾞ", u"ﾌﾟ", u"ﾍ", u"ﾍﾞ", u"ﾍﾟ", u"ﾎ", u"ﾎﾞ",
+    u"ﾎﾟ", u"ﾏ", u"ﾐ", u"ﾑ", u"ﾒ", u"ﾓ", u"ｬ", u"ﾔ", u"ｭ", u"ﾕ", u"ｮ", u"ﾖ", u"ﾗ", u"ﾘ", u"ﾙ",
+    u"ﾚ", u"ﾛ", u"ﾜ", u"ﾜ", u"ｲ", u"ｴ", u"ｦ", u"ﾝ", u"ｳﾞ", u"ｶ", u"ｹ"};
+
+bool isHiragana(char16_t c) { return c >= 0x3041 && c <= 0x3096; }
+bool isKatakana(char16_t c) { return c >= 0x30A1 && c <= 0x30F6; }
+bool isHalfKana(char16_t c) { return c >= 0xFF66 && c <= 0xFF9F; }
+bool isKanaMark(char16_t c) { return c == 0x30FC || c == 0x309B || c == 0x309C || c == 0x3099 || c == 0x309A; }
+}
+
+QString ToHalfWidthKatakana(const QString& text)
+{
+    QString out;
+    for (QChar ch : text) {
+        char16_t c = ch.unicode();
+        if (isHiragana(c))
+            c = char16_t(c + 0x60);
+        if (isKatakana(c)) {
+            out += QString::fromUtf16(HalfOfKatakana[c - 0x30A1]);
+            continue;
+        }
+        switch (c) {
+        case 0x30FC: out += QChar(0xFF70); break;               // ー
+        case 0x309B: case 0x3099: out += QChar(0xFF9E); break;  // ゛
+        case 0x309C: case 0x309A: out += QChar(0xFF9F); break;  // ゜
+        case 0x30FB: out += QChar(0xFF65); break;               // ・
+        case 0x3001: out += QChar(0xFF64); break;               // 、
+        case 0x3002: out += QChar(0xFF61); break;               // 。
+        case 0x300C: out += QChar(0xFF62); break;               // 「
+        case 0x300D: out += QChar(0xFF63); break;               // 」
+        default: out += QChar(c); break;
+        }
+    }
+    return out;
+}
+
+bool IsAllKana(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    for (QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (!isHiragana(c) && !isKatakana(c) && !isHalfKana(c) && !isKanaMark(c))
+            return false;
+    }
+    return true;
+}
+
+TCompoString::TCompoString(QWidget* control)
+    : QObject(control)
+{
+    setControl(control);
+}
+
+void TCompoString::setControl(QWidget* control)
+{
+    if (control_)
+        control_->removeEventFilter(this);
+    control_ = control;
+    lastKana_.clear();
+    if (control_)
+        control_->installEventFilter(this);
+}
+
+bool TCompoString::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == control_ && e->type() == QEvent::InputMethod) {
+        const auto* ime = static_cast<QInputMethodEvent*>(e);
+        if (IsAllKana(ime->preeditString()))
+            lastKana_ = ime->preeditString();
+        const QString commit = ime->commitString();
+        if (!commit.isEmpty()) {
+            const QString reading = IsAllKana(commit) ? commit : lastKana_;
+            lastKana_.clear();
+            if (!reading.isEmpty())
+                Q_EMIT OnCompositionStr(ToHalfWidthKatakana(reading));
+        }
+    }
+    return false;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The hint window of the application-wide hint style: a rounded rectangle with a shadow.
+#include <QWidget>
+
+class TAppHint;
+
+class THintEx : public QWidget {
+    Q_OBJECT
+public:
+    explicit THintEx(TAppHint* style);
+
+    void showHint(const QString& text, const QPoint& globalPos);
+    QString text() const { return text_; }
+    // The size the text needs, the shadow included.
+    QSize hintSize(const QString& text) const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    TAppHint* style_;
+    QString text_;
+};
