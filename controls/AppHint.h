@@ -44,7 +44,8 @@ Q_SIGNALS:
     // Fired before the hint window draws itself; a slot may paint over it.
     void OnPaint(QPainter* painter, const QRect& rect, const QString& text);
 
-protected:
+public:
+    // Shows the hints of every widget; the platform's own hint events are swallowed.
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
