@@ -28,6 +28,7 @@ TCompJFm::TCompJFm(QWidget* parent)
         edit->setObjectName(name);
         edit->setFont(f);
         edit->setFixedWidth(width);
+        edit->setProperty("inputMode", inputMode);
         SetInputMode(edit, inputMode);
         label->setBuddy(edit);
         grid->addWidget(label, row, 0, Qt::AlignRight);
@@ -50,6 +51,8 @@ void TCompJFm::FrameInit(const QString& name, const QString& tel, const QString&
         QLineEdit* e = edits[i];
         e->setText(values[i]);
         e->setReadOnly(!editable);
+        // Changing the read-only state resets the input method; the edit's own mode comes back.
+        SetInputMode(e, e->property("inputMode").toInt());
         QPalette pal = e->palette();
         pal.setColor(QPalette::Base, editable ? EditColor : parentColor);
         e->setPalette(pal);

@@ -91,6 +91,11 @@ QPoint RealDriver::pointerPos()
     return QCursor::pos();
 }
 
+HelpWindow* RealDriver::helpWindow() const
+{
+    return help_;
+}
+
 void RealDriver::showHelp(const QString& topic)
 {
     if (!help_)

@@ -34,7 +34,7 @@ public:
     QPoint pointerPos() override;
     void showHelp(const QString& topic) override;
 
-    HelpWindow* helpWindow() const { return help_; }
+    HelpWindow* helpWindow() const;
 
 private:
     QHash<QString, Handler> handlers_;
