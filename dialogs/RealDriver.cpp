@@ -105,15 +105,9 @@ void RealDriver::showHelp(const QString& topic)
 
 RealDriver& InstallRealDriver()
 {
-    static RealDriver* driver = nullptr;
-    if (!driver) {
-        driver = new RealDriver;
-        // The driver lives as long as the application; it goes before the widgets it made.
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
-            if (&Driver() == driver)
-                SetInteractionDriver(nullptr);
-        });
-    }
+    // Kept to the very end of the process: the main menu plays its closing sound while it is
+    // destroyed, after the event loop has ended.
+    static RealDriver* driver = new RealDriver;
     SetInteractionDriver(driver);
     return *driver;
 }

@@ -45,6 +45,7 @@ private:
 
 // Creates the program's real driver once and installs it as the seam's driver. Call it after the
 // QApplication exists; it returns the driver so that later layers can register their dialogs.
+// The driver is never destroyed, so sounds and questions keep working while the screens close.
 RealDriver& InstallRealDriver();
 
 // The standard answers of the platform's message box, the file choosers and the colour dialog,
