@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "base/DataFiles.h"
 #include "base/InstanceGuard.h"
+#include "dialogs/RealDriver.h"
 
 #include <QApplication>
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationDisplayName(QString::fromUtf16(AppTitle));
     QApplication::setOrganizationName(QStringLiteral("DeskApp"));
     InstallFontSubstitutions();
+    InstallRealDriver();
     VersionText = MakeVersionText(FileVersion());
 
     int code = 0;
