@@ -194,7 +194,8 @@ void SortByColumn(GridModel& grid, int col)
         QString key = TrimBlanks(TrimControls(grid.rowCells(r).at(col)));
         if (!key.isEmpty() && IsAsciiDigit(key.at(0)))
             key = FloatText(ParseFloat(key) + 1000000.0);
-        keys.push_back(collator.sortKey(key));
+        // Case folded first: not every collation backend honours case insensitivity.
+        keys.push_back(collator.sortKey(key.toCaseFolded()));
     }
     std::vector<int> order(static_cast<size_t>(n));
     std::iota(order.begin(), order.end(), 0);
