@@ -840,7 +840,9 @@ bool TSGridEx::eventFilter(QObject* object, QEvent* event)
     if (event->type() == QEvent::FocusOut) {
         const auto* f = static_cast<QFocusEvent*>(event);
         QWidget* now = QApplication::focusWidget();
-        if (f->reason() == Qt::PopupFocusReason || (now && (now == w || w->isAncestorOf(now))))
+        const bool inside = now && (now == w || w->isAncestorOf(now) ||
+                                    (combo && (now == combo->view() || combo->view()->window()->isAncestorOf(now))));
+        if (f->reason() == Qt::PopupFocusReason || inside || (combo && combo->view()->isVisible()))
             return false;
         CloseControl();
         QTimer::singleShot(0, this, &TSGridEx::reevaluateControl);
