@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTimer>
@@ -51,6 +52,45 @@ void DrawPushButton(QPainter* p, const QRect& r, bool pressed, const QString& ca
     p->restore();
 }
 
+// A check-box cell: "1" checked, "0" unchecked with the pushed look, anything else greyed.
+void DrawCheckCell(QPainter* p, const QRect& cell, const QString& text)
+{
+    const int side = std::min({cell.width() - 4, cell.height() - 4, 13});
+    const QRect box(cell.center().x() - side / 2, cell.center().y() - side / 2, side, side);
+    const bool on = text == QStringLiteral("1"), off = text == QStringLiteral("0");
+    p->save();
+    if (on || off) {
+        p->fillRect(box, Qt::white);
+        p->setPen(QColor(128, 128, 128));
+        p->drawLine(box.topLeft(), box.topRight());
+        p->drawLine(box.topLeft(), box.bottomLeft());
+        p->setPen(QColor(64, 64, 64));
+        p->drawLine(box.topLeft() + QPoint(1, 1), box.topRight() + QPoint(-1, 1));
+        p->drawLine(box.topLeft() + QPoint(1, 1), box.bottomLeft() + QPoint(1, -1));
+        p->setPen(QColor(212, 208, 200));
+        p->drawLine(box.bottomLeft(), box.bottomRight());
+        p->drawLine(box.topRight(), box.bottomRight());
+        if (off) {
+            // the pushed look: a light inner shade
+            p->fillRect(box.adjusted(2, 2, -1, -1), QColor(236, 233, 216));
+        } else {
+            p->setRenderHint(QPainter::Antialiasing);
+            const QRectF r = QRectF(box).adjusted(3, 3, -3, -3);
+            QPainterPath mark;
+            mark.moveTo(r.left(), r.top() + r.height() * 0.5);
+            mark.lineTo(r.left() + r.width() * 0.4, r.bottom());
+            mark.lineTo(r.right(), r.top());
+            p->setPen(QPen(Qt::black, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p->drawPath(mark);
+        }
+    } else {
+        p->fillRect(box, QColor(212, 208, 200));
+        p->setPen(QColor(160, 160, 160));
+        p->drawRect(box.adjusted(0, 0, -1, -1));
+    }
+    p->restore();
+}
+
 } // namespace
 
 // --- Delegate ----------------------------------------------------------------------------------------
@@ -70,22 +110,7 @@ void GridCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, co
     if (c->InplKind() == ikCheckBox) {
         // Only the check box: "1" checked, "0" unchecked with the pushed look, anything else greyed.
         p->fillRect(rect, g.cellBackground(col, row));
-        QStyleOptionButton opt;
-        const int side = std::min({rect.width() - 2, rect.height() - 2, 16});
-        opt.rect = QRect(rect.center().x() - side / 2 + 1, rect.center().y() - side / 2 + 1, side, side);
-        if (text == QStringLiteral("1"))
-            opt.state = QStyle::State_Enabled | QStyle::State_On;
-        else if (text == QStringLiteral("0"))
-            opt.state = QStyle::State_Enabled | QStyle::State_Off | QStyle::State_Sunken;
-        else
-            opt.state = QStyle::State_Off;
-        opt.palette = option.palette;
-        if (!(opt.state & QStyle::State_Enabled)) {
-            opt.palette.setCurrentColorGroup(QPalette::Disabled);
-            opt.palette.setColor(QPalette::Base, QColor(212, 208, 200));
-            opt.palette.setColor(QPalette::Window, QColor(212, 208, 200));
-        }
-        grid_->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &opt, p, grid_);
+        DrawCheckCell(p, rect, text);
         return;
     }
 
@@ -667,6 +692,20 @@ void TSGridEx::scrollContentsBy(int dx, int dy)
     }
 }
 
+void TSGridEx::updateGeometries()
+{
+    QTableView::updateGeometries();
+    if (shownControl_)
+        shownControl_->setGeometry(cellRect(controlCol_, controlRow_));
+    updateViewportRows();
+}
+
+void TSGridEx::showEvent(QShowEvent* e)
+{
+    QTableView::showEvent(e);
+    QTimer::singleShot(0, this, &TSGridEx::reevaluateControl);
+}
+
 void TSGridEx::updateViewportRows()
 {
     const int top = std::max(0, rowAt(0));
@@ -755,7 +794,7 @@ void TSGridEx::showControl(int col, int row)
     if (!w)
         return;
     const QRect r = cellRect(col, row);
-    if (!r.isValid() || !viewport()->rect().contains(r))
+    if (isVisible() && (!r.isValid() || !viewport()->rect().contains(r)))
         return;   // only over a cell that is fully visible
     hideEditor();
     w->setGeometry(r);
