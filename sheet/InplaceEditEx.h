@@ -24,6 +24,10 @@ public:
     void setColumn(int col) { col_ = col; }
 
     QString text() const { return toPlainText(); }
+    // The cell text the editor was last loaded with or stored: the editor is modified when it differs.
+    const QString& original() const { return original_; }
+    void setOriginal(const QString& t) { original_ = t; }
+    bool modified() const { return toPlainText() != original_; }
     void setText(const QString& t);
     void selectAll();
     void deselect();
@@ -44,6 +48,7 @@ private:
     void centreLine();
 
     TSGridEx* grid_;
+    QString original_;
     int col_ = 0;
     TImeMode imeMode_ = imDontCare;
     bool multiLine_ = false;

@@ -176,8 +176,10 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
 
 void GridCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
+    // The cell's text wins: every writer of cells commits the editor first.
     auto* e = static_cast<TInplaceEditEx*>(editor);
     const QString text = index.data(Qt::EditRole).toString();
+    e->setOriginal(text);
     if (e->text() != text) {
         e->setText(text);
         e->selectAll();
@@ -186,9 +188,13 @@ void GridCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
 
 void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
+    // Only what was typed is stored, so an editor never writes back a text it was shown earlier.
     auto* e = static_cast<TInplaceEditEx*>(editor);
-    if (!e->isReadOnly() && e->text() != index.data(Qt::EditRole).toString())
-        model->setData(index, e->text(), Qt::EditRole);
+    if (!e->isReadOnly() && e->modified()) {
+        const QString text = e->text();
+        e->setOriginal(text);
+        model->setData(index, text, Qt::EditRole);
+    }
 }
 
 void GridCellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const
@@ -264,6 +270,14 @@ TSGridEx::TSGridEx(QWidget* parent) : QTableView(parent), model_(new GridModel(t
         applyHeaders();
         syncFromModel();
         afterCurrentChanged();
+    });
+    connect(model_, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& tl, const QModelIndex& br) {
+        // A block write (a clear, a paste) reloads the editor when it covers its cell.
+        if (state() != EditingState || !editor_ || tl == br)
+            return;
+        const QModelIndex cur = currentIndex();
+        if (cur.row() >= tl.row() && cur.row() <= br.row() && cur.column() >= tl.column() && cur.column() <= br.column())
+            delegate_->setEditorData(editor_, cur);
     });
     connect(model_, &QAbstractItemModel::rowsInserted, this, [this] { syncFromModel(); });
     connect(model_, &QAbstractItemModel::rowsRemoved, this, [this] { syncFromModel(); });

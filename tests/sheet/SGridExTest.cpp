@@ -429,3 +429,77 @@ TEST(SGridEx, CheckBoxCellsDrawThreeStates)
     EXPECT_NE(unchecked, greyed);
     EXPECT_NE(checked, greyed);
 }
+
+TEST(SGridEx, WritesAfterACommitAreNotOverwrittenByTheEditor)
+{
+    Sheet s(false);
+    s.input(3, 2, 3);
+    QTest::keyClicks(s.editor(), QStringLiteral("mine"));
+    SetClipboardText(QStringLiteral("pasted\r\n"));
+    s.g.setSelection({2, 3, 2, 3});
+    PasteClipboardCells(s.g);   // commits "mine" first, then writes over it
+    EXPECT_EQ(s.g.Cells(2, 3), QStringLiteral("pasted"));
+    ASSERT_NE(s.editor(), nullptr);
+    EXPECT_EQ(s.editor()->text(), QStringLiteral("pasted"));
+    s.g.setCurrent(2, 4);
+    QApplication::processEvents();
+    EXPECT_EQ(s.g.Cells(2, 3), QStringLiteral("pasted"));
+    // A block clear over the edited cell reloads the editor too.
+    s.g.setRangeSelect(true);
+    s.g.setCurrent(2, 4);
+    QApplication::processEvents();
+    QTest::keyClicks(s.editor(), QStringLiteral("x"));
+    s.g.CellEdit(5);
+    EXPECT_EQ(s.g.Cells(2, 4), QString());
+}
+
+TEST(SGridEx, MultiLineColumn)
+{
+    Sheet s(false);
+    s.g.GridColumns()[5].setInplKind(ikEdit);
+    s.g.GridColumns()[5].setMultiLine(true);
+    s.input(3, 5, 2);
+    ASSERT_NE(s.editor(), nullptr);
+    EXPECT_TRUE(s.editor()->MultiLine());
+    QTest::keyClicks(s.editor(), QStringLiteral("one"));
+    QTest::keyClick(s.editor(), Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(s.editor(), QStringLiteral("two"));
+    QTest::keyClick(s.editor(), Qt::Key_Up);   // stays in the editor
+    EXPECT_EQ(s.g.Row(), 2);
+    QTest::keyClick(s.editor(), Qt::Key_Return, Qt::ControlModifier);   // ends editing, text kept
+    EXPECT_EQ(s.g.Cells(5, 2), QStringLiteral("one\ntwo"));
+    EXPECT_EQ(s.g.Row(), 2);
+    EXPECT_EQ(s.editor(), nullptr);
+    QTest::keyClick(&s.grid, Qt::Key_F2);   // opens it again, without a selection
+    ASSERT_NE(s.editor(), nullptr);
+    EXPECT_FALSE(s.editor()->textCursor().hasSelection());
+    QTest::keyClick(s.editor(), Qt::Key_Down, Qt::ControlModifier);   // Ctrl+arrow: the next cell
+    EXPECT_EQ(s.g.Row(), 3);
+}
+
+TEST(SGridEx, ShowControlsAndCellScreenPoint)
+{
+    Sheet s;
+    s.g.setShowControls(false);
+    s.input(3, 4, 2);
+    EXPECT_EQ(s.grid.shownControl(), nullptr);
+    ASSERT_NE(s.editor(), nullptr);
+    s.g.setShowControls(true);
+    QApplication::processEvents();
+    EXPECT_EQ(s.grid.shownControl(), s.combo);
+    const QPoint p = CellScreenPoint(s.grid, 3, 7);
+    EXPECT_EQ(s.g.Row(), 7);
+    EXPECT_EQ(p, s.grid.viewport()->mapToGlobal(s.grid.cellRect(3, 7).center()));
+}
+
+TEST(SGridEx, ControlForTheLastColumnOnly)
+{
+    Sheet s(false);
+    auto* check = new TCheckBoxCell;
+    s.g.GridCtrls().AddControl(-2, -1, check, QStringLiteral("0"));
+    s.input(3, 5, 4);
+    EXPECT_EQ(s.grid.shownControl(), check);
+    s.g.setCurrent(4, 4);
+    QApplication::processEvents();
+    EXPECT_EQ(s.grid.shownControl(), nullptr);
+}
