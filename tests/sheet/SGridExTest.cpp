@@ -503,3 +503,26 @@ TEST(SGridEx, ControlForTheLastColumnOnly)
     QApplication::processEvents();
     EXPECT_EQ(s.grid.shownControl(), nullptr);
 }
+
+TEST(TCheckBoxCell, TextSpaceClickArrows)
+{
+    TCheckBoxCell box;
+    box.resize(16, 16);
+    box.show();
+    EXPECT_EQ(box.text(), QStringLiteral("0"));
+    box.setText(QStringLiteral("1"));
+    EXPECT_TRUE(box.Checked());
+    box.setText(QStringLiteral("x"));
+    EXPECT_FALSE(box.Checked());
+    QSignalSpy clicked(&box, &TCheckBoxCell::clicked);
+    QTest::keyClick(&box, Qt::Key_Space);
+    EXPECT_EQ(box.text(), QStringLiteral("1"));
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(8, 8));
+    EXPECT_EQ(box.text(), QStringLiteral("0"));
+    EXPECT_EQ(clicked.count(), 2);
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(&box, &down);
+    EXPECT_FALSE(down.isAccepted());   // left to the grid
+    box.setCheckColor(Qt::red);
+    EXPECT_EQ(box.CheckColor(), QColor(Qt::red));
+}
