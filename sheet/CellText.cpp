@@ -1,0 +1,69 @@
+#include "sheet/CellText.h"
+
+#include "base/ShiftJis.h"
+#include "sheet/GridModel.h"
+
+namespace {
+constexpr char16_t FullWidthComma = u'\uFF0C';
+constexpr char16_t RightSingleQuote = u'\u2019';
+}
+
+TypedText FilterTypedText(const GridModel& grid, int col, const QString& typed, bool multiLine)
+{
+    TypedText out;
+    out.text.reserve(typed.size());
+    const bool rowLine = grid.RowLineText();
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        QChar c = typed.at(i);
+        if (c.isHighSurrogate() && i + 1 < typed.size() && typed.at(i + 1).isLowSurrogate()) {
+            out.refused += typed.mid(i, 2);
+            out.cp932Refused = true;
+            ++i;
+            continue;
+        }
+        if (c == u'\r' || c == u'\n') {
+            if (multiLine)
+                out.text += QChar(u'\n');
+            if (c == u'\r' && i + 1 < typed.size() && typed.at(i + 1) == u'\n')
+                ++i;
+            continue;
+        }
+        c = FoldCharToCp932(c);
+        if (!IsCp932Char(c)) {
+            out.refused += c;
+            out.cp932Refused = true;
+            continue;
+        }
+        if (!grid.AcceptsChar(col, c)) {
+            out.refused += c;
+            continue;
+        }
+        if (rowLine && c == u',')
+            c = QChar(FullWidthComma);
+        else if (rowLine && c == u'\'')
+            c = QChar(RightSingleQuote);
+        out.text += c;
+    }
+    return out;
+}
+
+QString RowLineSafeText(const QString& text)
+{
+    QString out = FoldToCp932(text);
+    for (QChar& c : out) {
+        if (c == u',')
+            c = QChar(FullWidthComma);
+        else if (c == u'\'')
+            c = QChar(RightSingleQuote);
+    }
+    return out;
+}
+
+QString RefusedCharsMessage(const TypedText& t)
+{
+    if (t.refused.isEmpty())
+        return {};
+    if (t.cp932Refused)
+        return QStringLiteral(u"この文字は使えません：「") + t.refused + QStringLiteral(u"」");
+    return QStringLiteral(u"数字だけ入力できます");
+}

@@ -1,0 +1,23 @@
+#pragma once
+// What may be typed or pasted into a grid cell: characters code page 932 cannot hold are refused,
+// integer columns take only their characters, and in grids whose cells become row lines "," and "'"
+// are replaced by their full-width forms so that the line format stays valid and nothing is lost.
+#include <QString>
+
+class GridModel;
+
+struct TypedText {
+    QString text;      // what goes into the cell
+    QString refused;   // the characters that were dropped, in order
+    bool cp932Refused = false;   // at least one was dropped because code page 932 cannot hold it
+};
+
+// Filters typed or pasted text for a cell of column `col`. `multiLine` keeps line breaks (others
+// become nothing, so a pasted line break never splits a row).
+TypedText FilterTypedText(const GridModel& grid, int col, const QString& typed, bool multiLine = false);
+
+// The replacements of row-line text alone ("," → "，", "'" → "’") after folding to code page 932.
+QString RowLineSafeText(const QString& text);
+
+// The short message shown when characters were refused.
+QString RefusedCharsMessage(const TypedText& t);

@@ -1,0 +1,443 @@
+#include "sheet/GridUtils.h"
+
+#include "base/Fields.h"
+#include "base/Interaction.h"
+#include "base/Settings.h"
+#include "base/TextConv.h"
+#include "sheet/CellText.h"
+#include "sheet/GridModel.h"
+#include "sheet/SGridEx.h"
+
+#include <QClipboard>
+#include <QCollator>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QTreeView>
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+QString TrimControls(const QString& s)
+{
+    qsizetype b = 0, e = s.size();
+    while (b < e && s.at(b).unicode() <= 32)
+        ++b;
+    while (e > b && s.at(e - 1).unicode() <= 32)
+        --e;
+    return (b == 0 && e == s.size()) ? s : s.mid(b, e - b);
+}
+
+QString RowNumberText(int row)
+{
+    return QStringLiteral("%1").arg(row, 3);
+}
+
+// Writes a line's fields into a row (bulk mode: straight into the cells).
+void FillRowFromFields(GridModel& grid, int row, int fieldCount)
+{
+    QList<QString>& cells = grid.rowCells(row);
+    const int fc = grid.FixedCols();
+    const int n = std::min<int>(grid.ColCount() - fc, std::min(fieldCount, FieldCount));
+    for (int j = 0; j < n; ++j)
+        cells[fc + j] = Fields[size_t(j)];
+}
+
+} // namespace
+
+QString RowLine(const GridModel& grid, int row)
+{
+    const QList<QString>& cells = grid.rowCells(row);
+    QString line;
+    for (int c = grid.FixedCols(); c < grid.ColCount(); ++c) {
+        if (c > grid.FixedCols())
+            line += u',';
+        line += TrimControls(cells.at(c));
+    }
+    return line;
+}
+
+bool IsBlankRow(const GridModel& grid, int row)
+{
+    const QList<QString>& cells = grid.rowCells(row);
+    for (int c = grid.FixedCols(); c < grid.ColCount(); ++c)
+        if (!cells.at(c).isEmpty())
+            return false;
+    return true;
+}
+
+int LastUsedRow(const GridModel& grid)
+{
+    for (int r = grid.RowCount() - 1; r >= grid.FixedRows(); --r)
+        if (!IsBlankRow(grid, r))
+            return r;
+    return grid.FixedRows() - 1;
+}
+
+void GridToList(GridModel& grid, QStringList& list)
+{
+    grid.CommitEdit();
+    list.clear();
+    const int last = LastUsedRow(grid);
+    list.reserve(std::max(0, last - grid.FixedRows() + 1));
+    for (int r = grid.FixedRows(); r <= last; ++r)
+        list << RowLine(grid, r);
+}
+
+void ListToGrid(GridModel& grid, const QStringList& list)
+{
+    const int r0 = grid.FixedRows();
+    const int n = int(list.size());
+    if (n == 0) {
+        ClearGrid(grid);
+        return;
+    }
+    grid.beginBulk();
+    grid.setRowCount(r0 + n < MinRows ? r0 + MinRows : 2 * r0 + n);
+    ClearGrid(grid);
+    const bool numbered = grid.FixedCols() > 0;
+    for (int k = 0; k < n; ++k) {
+        const int r = r0 + k;
+        const int seps = SplitToFields(u',', list.at(k));
+        FillRowFromFields(grid, r, seps + 1);
+        if (numbered)
+            grid.rowCells(r)[0] = QString::number(r);
+    }
+    grid.endBulk();
+}
+
+void GridToCommaList(GridModel& grid, QStringList& list)
+{
+    grid.CommitEdit();
+    list.clear();
+    const int last = LastUsedRow(grid);
+    for (int r = grid.FixedRows(); r <= last; ++r)
+        list << ListToCommaText(grid.rowCells(r));
+}
+
+void CommaListToGrid(GridModel& grid, const QStringList& list, int minRows)
+{
+    grid.beginBulk();
+    grid.setRowCount(std::max(minRows, grid.FixedRows() + int(list.size())));
+    ClearGrid(grid);
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const QStringList items = CommaTextToList(list.at(i));
+        QList<QString>& cells = grid.rowCells(grid.FixedRows() + int(i));
+        for (qsizetype c = 0; c < items.size() && c < cells.size(); ++c)
+            cells[c] = items.at(c);
+    }
+    NumberRows(grid);
+    grid.endBulk();
+}
+
+void NumberRows(GridModel& grid)
+{
+    grid.beginBulk();
+    for (int r = 1; r < grid.RowCount(); ++r)
+        grid.rowCells(r)[0] = RowNumberText(r);
+    grid.endBulk();
+}
+
+void ClearGrid(GridModel& grid)
+{
+    grid.beginBulk();
+    for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
+        QList<QString>& cells = grid.rowCells(r);
+        for (int c = grid.FixedCols(); c < grid.ColCount(); ++c)
+            cells[c].clear();
+    }
+    grid.endBulk();
+}
+
+void SelectRows(GridModel& grid, bool all)
+{
+    const TGridRect s = grid.Selection();
+    const int top = all ? grid.FixedRows() : s.Top;
+    const int bottom = all ? std::max(LastUsedRow(grid), grid.FixedRows()) : s.Top;
+    grid.setSelection(TGridRect{grid.FixedCols(), top, grid.ColCount() - 1, bottom});
+}
+
+void SelectAllRows(GridModel& grid, bool all)
+{
+    const TGridRect s = grid.Selection();
+    const int top = all ? grid.FixedRows() : s.Top;
+    const int bottom = all ? std::max(LastUsedRow(grid), grid.FixedRows()) : s.Top;
+    grid.setSelection(TGridRect{s.Left, top, s.Right, bottom});
+}
+
+void FillColumn(GridModel& grid, int col, const QString& text)
+{
+    grid.CommitEdit();
+    const TGridRect s = grid.Selection();
+    for (int r = s.Top; r <= s.Bottom; ++r)
+        grid.setCells(col, r, text);
+}
+
+void SortByColumn(GridModel& grid, int col)
+{
+    grid.CommitEdit();
+    int top = grid.FixedRows(), bottom = LastUsedRow(grid);
+    const TGridRect s = grid.Selection();
+    if (s.Bottom > s.Top) {
+        top = s.Top;
+        bottom = s.Bottom;
+    }
+    if (bottom <= top || col < 0 || col >= grid.ColCount())
+        return;
+    QCollator collator{QLocale()};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const int n = bottom - top + 1;
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(size_t(n));
+    for (int r = top; r <= bottom; ++r) {
+        QString key = TrimBlanks(TrimControls(grid.rowCells(r).at(col)));
+        if (!key.isEmpty() && IsAsciiDigit(key.at(0)))
+            key = FloatText(ParseFloat(key) + 1000000.0);
+        // Case folded first: not every collation backend honours case insensitivity.
+        keys.push_back(collator.sortKey(key.toCaseFolded()));
+    }
+    std::vector<int> order(static_cast<size_t>(n));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+    QList<QList<QString>> rows;
+    rows.reserve(n);
+    for (int i : order)
+        rows << grid.rowCells(top + i);
+    grid.beginBulk();
+    for (int i = 0; i < n; ++i)
+        grid.rowCells(top + i) = rows.at(i);
+    grid.endBulk();
+}
+
+QPoint CellScreenPoint(TSGridEx& grid, int col, int row)
+{
+    grid.grid().setRow(row);
+    const QRect r = grid.cellRect(col, row);
+    return grid.viewport()->mapToGlobal(r.center());
+}
+
+// --- Clipboard --------------------------------------------------------------------------------------
+
+bool ClipboardHasText()
+{
+    const QMimeData* m = QGuiApplication::clipboard()->mimeData();
+    return m && m->hasText();
+}
+
+QString ClipboardText()
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+void SetClipboardText(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
+QString CellsClipboardText(GridModel& grid, quint64 columnBits, bool wholeRows)
+{
+    grid.CommitEdit();
+    const TGridRect s = grid.Selection();
+    const int left = wholeRows ? 0 : s.Left, right = wholeRows ? grid.ColCount() - 1 : s.Right;
+    QString text;
+    for (int r = s.Top; r <= s.Bottom; ++r) {
+        for (int c = left; c <= right; ++c)
+            if (columnBits == 0 || (c < 64 && (columnBits >> c) & 1u))
+                text += grid.Cells(c, r) + u'\t';
+        text += QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+void CopyCellsToClipboard(GridModel& grid, quint64 columnBits, bool wholeRows, bool showMessage)
+{
+    SetClipboardText(CellsClipboardText(grid, columnBits, wholeRows));
+    if (showMessage)
+        InfoBox(QStringLiteral(u"選択範囲の項目を\nｸﾘｯﾌﾟﾎﾞ-ﾄﾞにｺﾋﾟ-しました。"));
+}
+
+void PasteCellsText(GridModel& grid, const QString& text)
+{
+    grid.CommitEdit();
+    const TGridRect s = grid.Selection();
+    const int startCol = std::max(0, s.Left);
+    int col = startCol, row = std::max(0, s.Top);
+    QString value;
+    auto store = [&] {
+        if (col < grid.ColCount() && row < grid.RowCount())
+            grid.setCells(col, row, grid.RowLineText() ? RowLineSafeText(value) : value);
+        value.clear();
+    };
+    for (QChar ch : text) {
+        if (ch == u'\t') {
+            store();
+            ++col;
+        } else if (ch == u'\r') {
+            store();
+            ++row;
+            col = startCol;
+        } else if (ch != u'\n') {
+            value += ch;
+        }
+    }
+    // A last value that the text ends without a TAB or a line break is taken too.
+    if (!value.isEmpty())
+        store();
+}
+
+QStringList TextToRows(const QString& text)
+{
+    // Values become row-line fields: a "," or "'" inside a value would split or cut the line.
+    QStringList list;
+    QString line, value;
+    bool lineHasValue = false, pending = false;
+    auto endValue = [&] {
+        if (lineHasValue)
+            line += u',';
+        line += RowLineSafeText(value);
+        value.clear();
+        lineHasValue = true;
+        pending = true;
+    };
+    for (QChar ch : text) {
+        if (ch == u'\t' || ch == u'\r') {
+            endValue();
+        } else if (ch == u'\n') {
+            list << line;
+            line.clear();
+            lineHasValue = false;
+            pending = false;
+        } else {
+            value += ch;
+            pending = true;
+        }
+    }
+    if (pending) {
+        if (!value.isEmpty() || !lineHasValue)
+            endValue();
+        list << line;
+    }
+    return list;
+}
+
+QString FirstLineText(const QString& text)
+{
+    QStringList values;
+    QString value;
+    bool pending = false;
+    for (QChar ch : text) {
+        if (ch == u'\t') {
+            values << value;
+            value.clear();
+            pending = false;
+        } else if (ch == u'\r' || ch == u'\n') {
+            values << value;
+            value.clear();
+            pending = false;
+            break;
+        } else {
+            value += ch;
+            pending = true;
+        }
+    }
+    if (pending)
+        values << value;
+    QStringList out;
+    for (qsizetype i = 0; i < values.size(); ++i)
+        out << QStringLiteral(u"%1･%2").arg(i, 3, 10, QChar(u'0')).arg(values.at(i));
+    return out.join(u',');
+}
+
+void PasteMappedRows(GridModel& grid, const QStringList& rows, const QList<int>& columnMap)
+{
+    grid.CommitEdit();
+    const int y = grid.Row();
+    for (qsizetype k = 0; k < rows.size(); ++k) {
+        const int r = y + int(k);
+        if (!grid.InsertRow(r))
+            break;
+        const int values = SplitToFields(u',', rows.at(k)) + 1;
+        QStringList cells(grid.ColCount());
+        for (int c = 0; c < grid.ColCount() && c < columnMap.size(); ++c) {
+            const int p = columnMap.at(c);
+            if (p >= 0 && p < values && p < FieldCount)
+                cells[c] = Fields[size_t(p)];
+        }
+        grid.setRows(r, cells);
+    }
+}
+
+void PasteClipboardCells(GridModel& grid)
+{
+    PasteCellsText(grid, ClipboardText());
+}
+
+void ClipboardToRows(QStringList& list)
+{
+    list = TextToRows(ClipboardText());
+}
+
+QString ClipboardFirstLine()
+{
+    return FirstLineText(ClipboardText());
+}
+
+void PasteMappedColumns(GridModel& grid, const QList<int>& columnMap)
+{
+    PasteMappedRows(grid, TextToRows(ClipboardText()), columnMap);
+}
+
+// --- Column widths ----------------------------------------------------------------------------------
+
+namespace {
+QString JoinWidths(const QList<int>& widths)
+{
+    QStringList parts;
+    for (int w : widths)
+        parts << QString::number(w);
+    return parts.join(u',');
+}
+QList<int> SplitWidths(const QString& text)
+{
+    QList<int> widths;
+    if (text.isEmpty())
+        return widths;
+    for (const QString& p : text.split(u','))
+        widths << ParseInt(p);
+    return widths;
+}
+}
+
+void SaveColumnWidths(const QString& section, const QString& key, const GridModel& grid)
+{
+    QList<int> widths;
+    for (int c = 0; c < grid.ColCount(); ++c)
+        widths << grid.ColWidths(c);
+    WriteSettingText(section, key, JoinWidths(widths));
+}
+
+void LoadColumnWidths(const QString& section, const QString& key, GridModel& grid)
+{
+    const QList<int> widths = SplitWidths(ReadSettingText(section, key, QString()));
+    for (int c = 0; c < widths.size() && c < grid.ColCount(); ++c)
+        grid.setColWidths(c, widths.at(c));
+}
+
+void SaveListColumnWidths(const QString& section, const QString& key, const QTreeView* list)
+{
+    QList<int> widths;
+    const QHeaderView* h = list->header();
+    for (int c = 0; c < h->count(); ++c)
+        widths << h->sectionSize(c);
+    WriteSettingText(section, key, JoinWidths(widths));
+}
+
+void LoadListColumnWidths(const QString& section, const QString& key, QTreeView* list)
+{
+    const QList<int> widths = SplitWidths(ReadSettingText(section, key, QString()));
+    QHeaderView* h = list->header();
+    for (int c = 0; c < widths.size() && c < h->count(); ++c)
+        h->resizeSection(c, widths.at(c));
+}

@@ -1,0 +1,63 @@
+#pragma once
+// Free-standing operations on a grid, on the clipboard and on list views, shared by all sheet
+// screens: rows to and from text lines, the last used row, clearing, numbering, selecting, sorting,
+// filling a column, exchanging cells with the clipboard as TAB-separated text, column widths.
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+class GridModel;
+class TSGridEx;
+class QTreeView;
+
+// A grid filled from row lines always offers at least this many data rows.
+inline constexpr int MinRows = 30;
+
+// A row line: the data cells from the first non-fixed column to the last, each with the characters
+// of codes 0–32 removed from both ends, joined by ",".
+QString RowLine(const GridModel& grid, int row);
+// A row is blank when every cell outside the fixed columns is empty.
+bool IsBlankRow(const GridModel& grid, int row);
+
+int LastUsedRow(const GridModel& grid);
+void GridToList(GridModel& grid, QStringList& list);
+void ListToGrid(GridModel& grid, const QStringList& list);
+void GridToCommaList(GridModel& grid, QStringList& list);
+void CommaListToGrid(GridModel& grid, const QStringList& list, int minRows);
+void NumberRows(GridModel& grid);
+void ClearGrid(GridModel& grid);
+void SelectRows(GridModel& grid, bool all);
+void SelectAllRows(GridModel& grid, bool all);
+void FillColumn(GridModel& grid, int col, const QString& text);
+void SortByColumn(GridModel& grid, int col);
+
+// Makes the row current and returns the screen position of the centre of the cell.
+QPoint CellScreenPoint(TSGridEx& grid, int col, int row);
+
+// --- Clipboard: rows end with CR LF, cells are separated by TAB ------------------------------------
+bool ClipboardHasText();
+QString ClipboardText();
+void SetClipboardText(const QString& text);
+
+// The text CopyCellsToClipboard puts on the clipboard. Bit c of columnBits stands for column c;
+// 0 takes every column.
+QString CellsClipboardText(GridModel& grid, quint64 columnBits, bool wholeRows);
+void CopyCellsToClipboard(GridModel& grid, quint64 columnBits, bool wholeRows, bool showMessage);
+
+// The clipboard forms, on a given text (the clipboard routines read the clipboard and call these).
+// A value or line that the text ends without a line break is taken too.
+void PasteCellsText(GridModel& grid, const QString& text);
+QStringList TextToRows(const QString& text);
+QString FirstLineText(const QString& text);
+void PasteMappedRows(GridModel& grid, const QStringList& rows, const QList<int>& columnMap);
+
+void PasteClipboardCells(GridModel& grid);
+void ClipboardToRows(QStringList& list);
+QString ClipboardFirstLine();
+void PasteMappedColumns(GridModel& grid, const QList<int>& columnMap);
+
+// --- Column widths in the settings file -------------------------------------------------------------
+void SaveColumnWidths(const QString& section, const QString& key, const GridModel& grid);
+void LoadColumnWidths(const QString& section, const QString& key, GridModel& grid);
+void SaveListColumnWidths(const QString& section, const QString& key, const QTreeView* list);
+void LoadListColumnWidths(const QString& section, const QString& key, QTreeView* list);
