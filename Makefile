@@ -29,7 +29,7 @@ test: build
 bench: deps
 	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DSTOCKLE_TESTS=OFF -DSTOCKLE_BENCH=ON
 	cmake --build $(BUILD)-bench -j $(JOBS) --target stockle_bench
-	$(BUILD)-bench/bench/stockle_bench
+	QT_QPA_PLATFORM=offscreen $(BUILD)-bench/bench/stockle_bench
 
 fuzz: deps
 	CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DSTOCKLE_TESTS=OFF -DSTOCKLE_FUZZ=ON

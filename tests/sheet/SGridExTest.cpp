@@ -3,7 +3,7 @@
 #include "sheet/GridUtils.h"
 #include "sheet/InplaceEditEx.h"
 #include "sheet/SGridEx.h"
-#include "sheet/StandInComboBoxKw.h"
+#include "controls/ComboBoxKw.h"
 
 #include "support/ScriptedDriver.h"
 
@@ -23,7 +23,7 @@ struct Sheet {
     TSGridEx grid;
     GridModel& g = grid.grid();
     TCheckBoxCell* check = nullptr;
-    StandInComboBoxKw* combo = nullptr;
+    TComboBoxKw* combo = nullptr;
 
     explicit Sheet(bool controls = true)
     {
@@ -56,7 +56,9 @@ struct Sheet {
         if (controls) {
             check = new TCheckBoxCell;
             check->setCheckColor(Qt::red);
-            combo = new StandInComboBoxKw;
+            combo = new TComboBoxKw;
+            combo->setEditable(true); // a drop-down with its own text, as the sheets use it
+            combo->setInsertPolicy(QComboBox::NoInsert);
             combo->addItems({QStringLiteral("kg"), QStringLiteral(u"個"), QStringLiteral(u"箱")});
             g.GridCtrls().AddControl(1, -1, check, QStringLiteral("0"));
             g.GridCtrls().AddControl(4, -1, combo, QString());

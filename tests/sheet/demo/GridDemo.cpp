@@ -4,7 +4,7 @@
 #include "sheet/CheckBoxCell.h"
 #include "sheet/GridUtils.h"
 #include "sheet/SGridEx.h"
-#include "sheet/StandInComboBoxKw.h"
+#include "controls/ComboBoxKw.h"
 
 #include <QApplication>
 #include <QFont>
@@ -16,7 +16,7 @@
 
 namespace {
 
-TSGridEx* MakeGrid(QWidget* parent, StandInComboBoxKw** comboOut)
+TSGridEx* MakeGrid(QWidget* parent, TComboBoxKw** comboOut)
 {
     auto* grid = new TSGridEx(parent);
     GridModel& g = grid->grid();
@@ -57,7 +57,9 @@ TSGridEx* MakeGrid(QWidget* parent, StandInComboBoxKw** comboOut)
     auto* check = new TCheckBoxCell;
     check->setCheckColor(Qt::red);
     check->setColor(QColor(255, 225, 255));
-    auto* combo = new StandInComboBoxKw;
+    auto* combo = new TComboBoxKw;
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
     combo->addItems({QStringLiteral(u"野菜"), QStringLiteral(u"肉類"), QStringLiteral(u"乳製品"), QStringLiteral(u"穀類")});
     g.GridCtrls().AddControl(1, -1, check, QStringLiteral("0"));
     g.GridCtrls().AddControl(3, -1, combo, QString());
@@ -79,7 +81,7 @@ int main(int argc, char** argv)
     window.setWindowTitle(QStringLiteral(u"TSGridEx"));
     auto* layout = new QGridLayout(&window);
     TSGridEx* grids[4];
-    StandInComboBoxKw* combos[4];
+    TComboBoxKw* combos[4];
     for (int m = 0; m < 4; ++m) {
         auto* box = new QWidget(&window);
         auto* v = new QVBoxLayout(box);
