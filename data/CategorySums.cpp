@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <cmath>
+#include <vector>
 
 QList<int> CategoryRowCounts;
 QList<double> CategoryQtySums;
@@ -23,6 +24,24 @@ struct PositionTable {
     int names = 0;
     QHash<QString, int> first; // case-folded name -> first position
 
+    // Every name as written, in an open-addressing table searched without copying the text: the
+    // lookup runs once per row of every sort and total.
+    struct Slot {
+        size_t hash = 0;
+        QString name;
+        int position = -1;
+    };
+    std::vector<Slot> slots;
+    size_t mask = 0;
+
+    static size_t Hash(QStringView s)
+    {
+        size_t h = 1469598103934665603ull; // FNV-1a over the UTF-16 code units
+        for (QChar c : s)
+            h = (h ^ c.unicode()) * 1099511628211ull;
+        return h;
+    }
+
     void update()
     {
         if (built && builtFrom == TanaBase.CategoryNames)
@@ -33,15 +52,41 @@ struct PositionTable {
         names = int(list.size());
         first.clear();
         first.reserve(list.size());
-        for (int i = 0; i < list.size(); ++i)
-            { const QString key = list[i].toCaseFolded(); if (!first.contains(key)) first.insert(key, i); }
+        for (int i = 0; i < list.size(); ++i) {
+            const QString key = list[i].toCaseFolded();
+            if (!first.contains(key))
+                first.insert(key, i);
+        }
+        size_t size = 16;
+        while (size < size_t(list.size()) * 2)
+            size *= 2;
+        slots.assign(size, Slot{});
+        mask = size - 1;
+        for (const QString& name : list) {
+            const size_t h = Hash(name);
+            size_t at = h & mask;
+            while (slots[at].position >= 0 && !(slots[at].hash == h && slots[at].name == name))
+                at = (at + 1) & mask;
+            if (slots[at].position < 0)
+                slots[at] = Slot{h, name, first.value(name.toCaseFolded())};
+        }
     }
     // Unlisted texts belong to the last name (the spare entry when there is none).
     int position(QStringView category) const
     {
+        const size_t h = Hash(category);
+        for (size_t at = h & mask; slots[at].position >= 0; at = (at + 1) & mask)
+            if (slots[at].hash == h && QStringView(slots[at].name) == category)
+                return slots[at].position;
         return first.value(category.toString().toCaseFolded(), std::max(0, names - 1));
     }
 };
+
+// A number field read leniently, without copying the text.
+double FieldNumber(QStringView field)
+{
+    return ParseFloat(QString::fromRawData(field.data(), field.size()));
+}
 
 PositionTable& Positions()
 {
@@ -98,21 +143,34 @@ void SortRowsByCategory(QStringList& rows, int categoryField)
 
     // A counting sort on the position: stable, linear, and free of any limit on the number of
     // rows or categories.
-    QList<int> position(rows.size(), -1);
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (rows[i].isEmpty())
+    const qsizetype n = rows.size();
+    QList<int> position(n, -1);
+    for (qsizetype i = 0; i < n; ++i) {
+        const QString& row = std::as_const(rows)[i];
+        if (row.isEmpty())
             continue;
-        const int p = table.position(RowLineField(rows[i], categoryField));
+        const int p = table.position(RowLineField(row, categoryField));
         position[i] = p;
         ++CategoryRowCounts[p];
     }
-    QList<qsizetype> start(CategoryRowCounts.size() + 1, 0);
-    for (qsizetype p = 0; p < CategoryRowCounts.size(); ++p)
-        start[p + 1] = start[p] + CategoryRowCounts[p];
-    QStringList sorted(start.last());
-    for (qsizetype i = 0; i < rows.size(); ++i)
+    QList<qsizetype> next(CategoryRowCounts.size(), 0);
+    for (qsizetype p = 1; p < next.size(); ++p)
+        next[p] = next[p - 1] + CategoryRowCounts[p - 1];
+    const qsizetype kept = next.isEmpty() ? 0 : next.last() + CategoryRowCounts.last();
+    QList<qsizetype> order(kept);
+    for (qsizetype i = 0; i < n; ++i)
         if (position[i] >= 0)
-            sorted[start[position[i]]++] = std::move(rows[i]);
+            order[next[position[i]]++] = i;
+    QStringList sorted;
+    sorted.reserve(kept);
+    // Moving is only safe when nobody else shares the list; otherwise share the texts.
+    if (rows.isDetached()) {
+        for (qsizetype i : std::as_const(order))
+            sorted.append(std::move(rows[i]));
+    } else {
+        for (qsizetype i : std::as_const(order))
+            sorted.append(std::as_const(rows)[i]);
+    }
     rows = std::move(sorted);
 }
 
@@ -146,12 +204,12 @@ void CategoryTotals(const QStringList& rows, int rowKind)
         double quantity;
         double amount;
         if (rowKind == 1) {
-            quantity = ParseFloat(field[3].toString());
-            amount = ParseFloat(field[6].toString());
+            quantity = FieldNumber(field[3]);
+            amount = FieldNumber(field[6]);
         } else {
-            quantity = ParseFloat(field[9].toString());
+            quantity = FieldNumber(field[9]);
             // The amount the sheets show: price × stock rounded half up.
-            const double x = ParseFloat(field[6].toString()) * quantity;
+            const double x = FieldNumber(field[6]) * quantity;
             amount = x == 0 ? 0 : std::trunc(x + 0.5);
         }
         const int p = table.position(field[categoryField]);

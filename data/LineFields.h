@@ -20,19 +20,31 @@ inline QStringView RowLineBody(QStringView line)
     return line.mid(begin, end - begin);
 }
 
-// Field k (0-based) of the line split at commas; empty beyond the last field.
+// Field k (0-based) of the line split at commas; empty beyond the last field. Reads the line only
+// up to the end of that field.
 inline QStringView RowLineField(QStringView line, int k)
 {
-    const QStringView body = RowLineBody(line);
-    qsizetype start = 0;
+    const qsizetype n = line.size();
+    qsizetype i = 0;
+    while (i < n && IsBlankChar(line[i]))
+        ++i;
     for (int f = 0; f < k; ++f) {
-        const qsizetype comma = body.indexOf(u',', start);
-        if (comma < 0)
+        while (i < n && line[i] != u',' && line[i] != u'\'')
+            ++i;
+        if (i >= n || line[i] == u'\'')
             return {};
-        start = comma + 1;
+        ++i;
     }
-    const qsizetype comma = body.indexOf(u',', start);
-    return body.mid(start, comma < 0 ? body.size() - start : comma - start);
+    const qsizetype start = i;
+    while (i < n && line[i] != u',' && line[i] != u'\'')
+        ++i;
+    qsizetype end = i;
+    if (i >= n || line[i] == u'\'') {
+        // The last field: the blanks at the end of the line are not part of it.
+        while (end > start && IsBlankChar(line[end - 1]))
+            --end;
+    }
+    return line.mid(start, end - start);
 }
 
 // Number of separators the splitter would count in the line.

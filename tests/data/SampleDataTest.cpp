@@ -65,7 +65,7 @@ TEST_P(SampleDataTest, InstallsAndIsConsistent)
     EXPECT_FALSE(TanaBase.Department.Name.isEmpty());
     EXPECT_GE(CommaTextToList(TanaBase.Managers).size(), 2);
     const QStringList units = CommaTextToList(TanaBase.Units);
-    for (const QString u : {u"㎏"_s, u"㌘"_s, u"㍑"_s})
+    for (const QString& u : {u"㎏"_s, u"㌘"_s, u"㍑"_s})
         EXPECT_TRUE(units.contains(u));
     EXPECT_FALSE(TanaBase.ReportName.isEmpty());
     EXPECT_FALSE(TanaBase.OrderQtyFormat.isEmpty());
