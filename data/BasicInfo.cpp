@@ -41,9 +41,10 @@ TJigyouSha EntityFrom(const QString& value)
 {
     TJigyouSha e;
     SplitToFields(u',', value);
-    e.Name = Fields[0];
-    e.Tel = Fields[1];
-    e.Fax = Fields[2];
+    // Blanks around a value would not survive the next write and read; the screens trim them too.
+    e.Name = TrimBlanks(Fields[0]);
+    e.Tel = TrimBlanks(Fields[1]);
+    e.Fax = TrimBlanks(Fields[2]);
     return e;
 }
 

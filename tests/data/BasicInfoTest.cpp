@@ -125,6 +125,9 @@ TEST_F(BasicInfoTest, ReadsOddFilesAsDocumented)
              EXPECT_EQ(TanaBase.Company.Fax, u"c"_s);
              EXPECT_EQ(TanaBase.Department, TJigyouSha{});
          }},
+        {"blanks around company values are trimmed, so a rewrite reads the same",
+         {u"banner"_s, u"本社=Ａ食堂 ,03-1 , 04 ,x"_s},
+         [] { EXPECT_EQ(TanaBase.Company, (TJigyouSha{false, u"Ａ食堂"_s, u"03-1"_s, u"04"_s, {}, {}})); }},
         {"print rows with two numbers",
          {u"banner"_s, u"印刷行数=40,30"_s},
          [] {
