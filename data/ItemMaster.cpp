@@ -1,0 +1,248 @@
+#include "data/ItemMaster.h"
+
+#include "base/DataFiles.h"
+#include "base/Fields.h"
+#include "base/Interaction.h"
+#include "base/ShiftJis.h"
+#include "base/TextConv.h"
+#include "data/BasicInfo.h"
+#include "data/CategoryTree.h"
+#include "data/LineFields.h"
+
+#include <QDir>
+#include <QHash>
+#include <QLocale>
+#include <cmath>
+
+QStringList MasterList;
+QStringList MasterNameIndex;
+bool MasterReloadPending = false;
+
+namespace {
+
+std::function<void()>& SavedHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+// Name lookups of FindItem; valid for the MasterList it was built from.
+struct NameIndex {
+    QStringList builtFrom;
+    QHash<QString, int> first; // case-folded name -> first line
+};
+
+NameIndex& Index()
+{
+    static NameIndex index;
+    return index;
+}
+
+// FindItem on an index the caller has just rebuilt.
+int FindIndexed(const QString& name)
+{
+    return name.isEmpty() ? -1 : Index().first.value(name.toCaseFolded(), -1);
+}
+
+} // namespace
+
+// --- Loading and saving --------------------------------------------------------------------------
+
+bool LoadMasterList(QString* message)
+{
+    if (message)
+        message->clear();
+    TextFileResult r = ReadTextFile(MasterFile);
+    if (!r.ok()) {
+        if (message)
+            *message = r.error;
+        return false;
+    }
+    MasterList = std::move(r.lines);
+    if (message) {
+        for (qsizetype i = 0; i < MasterList.size(); ++i)
+            if (RowLineSeparators(MasterList[i]) >= FieldCount) {
+                *message = QStringLiteral("%1 の %2 行目は区切りの「,」が多すぎます。品目の項目は先頭の 13 個だけが使われます。")
+                               .arg(QDir::toNativeSeparators(MasterFile))
+                               .arg(i + 1);
+                break;
+            }
+    }
+    return true;
+}
+
+QString SaveMasterList()
+{
+    const QString error = WriteTextFile(MasterFile, MasterList);
+    if (!error.isEmpty())
+        return error;
+    MasterReloadPending = true;
+    if (SavedHook())
+        SavedHook()();
+    return {};
+}
+
+void SetMasterSavedHook(std::function<void()> hook)
+{
+    SavedHook() = std::move(hook);
+}
+
+void ResetItemMaster()
+{
+    MasterList.clear();
+    MasterNameIndex.clear();
+    MasterReloadPending = false;
+    Index() = NameIndex{};
+}
+
+// --- Lookups -------------------------------------------------------------------------------------
+
+void RebuildMasterNameIndex()
+{
+    NameIndex& index = Index();
+    index.builtFrom = MasterList;
+    index.first.clear();
+    index.first.reserve(MasterList.size());
+    MasterNameIndex.clear();
+    MasterNameIndex.reserve(MasterList.size());
+    for (qsizetype i = 0; i < MasterList.size(); ++i) {
+        const QString name = RowLineField(MasterList[i], MasterField::Name).toString();
+        MasterNameIndex << name;
+        if (!name.isEmpty())
+            if (const QString key = name.toCaseFolded(); !index.first.contains(key)) index.first.insert(key, int(i));
+    }
+}
+
+int FindItem(const QString& name)
+{
+    if (name.isEmpty())
+        return -1;
+    // The index is only as good as the list it was made from.
+    if (Index().builtFrom != MasterList || MasterNameIndex.size() != MasterList.size())
+        RebuildMasterNameIndex();
+    return Index().first.value(name.toCaseFolded(), -1);
+}
+
+CategoryPlace FindCategory(const QString& name)
+{
+    const TreeModel& tree = CategoryTree;
+    if (tree.isEmpty())
+        return {};
+    int found = tree.count() - 1;
+    for (int i = 0; i < tree.count(); ++i)
+        if (tree.text(i) == name) {
+            found = i;
+            break;
+        }
+    return {QString::number(found), tree.level(found)};
+}
+
+ItemRecord GetItemRecord(int index)
+{
+    ItemRecord r;
+    if (index < 0 || index >= MasterList.size())
+        return r;
+    SplitToFields(u',', MasterList[index]);
+    r.Reading = Cp932Left(Fields[MasterField::Reading], 10);
+    r.ItemName = Cp932Left(Fields[MasterField::Name], 40);
+    r.Category = Cp932Left(Fields[MasterField::Category], 30);
+    r.Unit = Cp932Left(Fields[MasterField::Unit], 8);
+    r.Spec = Cp932Left(Fields[MasterField::Spec], 8);
+    r.Price = Cp932Left(Fields[MasterField::Price], 8);
+    r.Stock = Cp932Left(TrimBlanks(Fields[MasterField::Stock]), 8);
+    const CategoryPlace place = FindCategory(Fields[MasterField::Category]);
+    r.CategoryNo = Cp932Left(place.position, 5);
+    r.Level = place.level;
+    r.LineIndex = index;
+    return r;
+}
+
+QString AmountText(const QString& price, const QString& quantity)
+{
+    const double x = ParseFloat(price) * ParseFloat(quantity);
+    if (x == 0)
+        return {};
+    return QString::asprintf("%8.0f", std::trunc(x + 0.5));
+}
+
+// --- Stock between sheets and master -------------------------------------------------------------
+
+void MasterStockToRows(QStringList& sheetLines, bool askCheck)
+{
+    QString check = QStringLiteral("0");
+    if (askCheck && ConfirmBox(QStringLiteral("調査済みﾁｪｯｸﾏ-ｸ"), QStringLiteral("調査済みﾁｪｯｸﾏ-ｸをつけますか？"), false))
+        check = QStringLiteral("1");
+    RebuildMasterNameIndex();
+    for (QString& line : sheetLines) {
+        const int found = FindIndexed(RowLineField(line, 1).toString());
+        if (found < 0)
+            continue;
+        SplitToFields(u',', MasterList[found]);
+        line = QStringList{check, Fields[MasterField::Name], Fields[MasterField::Category],
+                           Fields[MasterField::Stock], Fields[MasterField::Unit], Fields[MasterField::Price],
+                           QString(), QString()}
+                   .join(u',');
+    }
+}
+
+QString RowsToMasterStock(int mode, const QStringList& lines)
+{
+    RebuildMasterNameIndex();
+    for (const QString& line : lines) {
+        const QStringList items = CommaTextToList(line);
+        const int found = FindIndexed(items.value(2));
+        if (found < 0)
+            continue;
+        QString& master = MasterList[found];
+        const int n = SplitToFields(u',', master);
+        double stock = ParseFloat(items.value(3));
+        if (mode == 2)
+            stock += ParseFloat(Fields[MasterField::Stock]);
+        QStringList fields(std::max<int>(MasterField::Count, std::min(n, FieldCount - 1) + 1));
+        for (qsizetype k = 0; k < fields.size() && k < FieldCount; ++k)
+            fields[k] = Fields[k];
+        fields[MasterField::Stock] = FormatQuantity(TanaBase.OrderQtyFormat, stock);
+        // What the splitter hides behind an apostrophe is kept, not dropped.
+        const qsizetype comment = master.indexOf(u'\'');
+        master = fields.join(u',') + (comment >= 0 ? master.mid(comment) : QString());
+    }
+    // Only stocks changed: the names of the index still hold.
+    Index().builtFrom = MasterList;
+    return SaveMasterList();
+}
+
+QString FormatQuantity(const QString& fmt, double value)
+{
+    // [-][width][.precision]type, nothing else: the format comes from a data file.
+    qsizetype i = 0;
+    const bool left = i < fmt.size() && fmt[i] == u'-';
+    if (left)
+        ++i;
+    int width = 0;
+    while (i < fmt.size() && IsAsciiDigit(fmt[i]) && width < 100)
+        width = width * 10 + (fmt[i++].unicode() - u'0');
+    int precision = -1;
+    if (i < fmt.size() && fmt[i] == u'.') {
+        ++i;
+        precision = 0;
+        while (i < fmt.size() && IsAsciiDigit(fmt[i]) && precision < 100)
+            precision = precision * 10 + (fmt[i++].unicode() - u'0');
+    }
+    if (i + 1 != fmt.size() || !std::isfinite(value))
+        return FloatText(value);
+    precision = std::min(precision, 30);
+    QLocale grouped(QLocale::C);
+    grouped.setNumberOptions(QLocale::DefaultNumberOptions);
+    QString text;
+    switch (fmt[i].toLower().unicode()) {
+    case u'f': text = QString::number(value, 'f', precision < 0 ? 2 : precision); break;
+    case u'e': text = QString::number(value, 'E', precision < 0 ? 14 : std::max(0, precision - 1)); break;
+    case u'g': text = precision < 0 ? FloatText(value) : QString::number(value, 'g', std::max(1, precision)); break;
+    case u'n': text = grouped.toString(value, 'f', precision < 0 ? 2 : precision); break;
+    case u'm': text = QChar(YenSign) + grouped.toString(value, 'f', precision < 0 ? 0 : precision); break;
+    default: return FloatText(value);
+    }
+    if (text.size() < width)
+        text = left ? text.leftJustified(width) : text.rightJustified(width);
+    return text;
+}

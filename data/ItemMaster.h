@@ -1,0 +1,79 @@
+#pragma once
+// The item master in memory: its lines, lookups by name and category, item records, row amounts
+// and the two operations that carry stock between sheets and the master.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// Fields of an item line.
+namespace MasterField {
+enum : int {
+    Check = 0, Name = 1, Reading = 2, Category = 3, Unit = 4, Spec = 5, Price = 6,
+    ReorderPoint = 7, OrderQty = 8, Stock = 9, SupplierA = 10, SupplierB = 11, Remark = 12,
+    Count = 13
+};
+}
+
+// The item lines, one text per line, in file order.
+extern QStringList MasterList;
+// The item name of every line of MasterList, rebuilt by RebuildMasterNameIndex.
+extern QStringList MasterNameIndex;
+// Set by SaveMasterList: the item master screen reloads its rows from the file when it is shown
+// next, and clears the flag.
+extern bool MasterReloadPending;
+
+// The record the sheets and the search dialog take from one item line; texts cut to their byte
+// limits at whole characters.
+struct ItemRecord {
+    QString Reading;     // 10 bytes
+    QString ItemName;    // 40 bytes
+    QString Category;    // 30 bytes
+    QString Spare;       // 8 bytes, always empty
+    QString CategoryNo;  // 5 bytes: position of the category in the tree
+    QString Unit;        // 8 bytes
+    QString Spec;        // 8 bytes
+    QString Price;       // 8 bytes
+    QString Stock;       // 8 bytes, blanks at both ends removed
+    int LineIndex = -1;  // index of the line in MasterList
+    int Level = 0;       // level of the category node
+
+    bool operator==(const ItemRecord&) const = default;
+};
+
+struct CategoryPlace {
+    QString position;    // decimal text, empty for an empty tree
+    int level = 0;
+};
+
+// Fills MasterList from MasterFile. A missing or undecodable file changes nothing and returns
+// false with the error. A line with more separators than a line can hold is loaded as it is and
+// named in `message` as a warning.
+bool LoadMasterList(QString* message = nullptr);
+// Writes MasterList to MasterFile and asks the item master screen to reload; empty text on success.
+QString SaveMasterList();
+// Called after every successful SaveMasterList (the item master screen listens).
+void SetMasterSavedHook(std::function<void()> hook);
+
+void RebuildMasterNameIndex();
+// The first line whose item name equals name, letter case ignored; -1 when none (and for an
+// empty name, which is no item).
+int FindItem(const QString& name);
+ItemRecord GetItemRecord(int index);
+// The first node of the category tree whose text equals name exactly, or the last node.
+CategoryPlace FindCategory(const QString& name);
+// price × quantity as "%8.0f" rounded half up; empty when the product is 0.
+QString AmountText(const QString& price, const QString& quantity);
+
+// Renews stocktake lines from the master (name, category, stock, unit, price; the check mark
+// asked for when askCheck is set). Lines whose item is not in the master stay as they are.
+void MasterStockToRows(QStringList& sheetLines, bool askCheck);
+// Writes quantities of confirmation lines (comma text: item 2 the name, item 3 the quantity) into
+// the master stock: mode 1 replaces it, mode 2 adds to it. Saves the master; returns its error.
+QString RowsToMasterStock(int mode, const QStringList& lines);
+
+// A floating value in the number format "%" + fmt (fmt as OrderQtyFormat holds it: flags, width,
+// precision and one of f, g, e, n, m). A format that is none of these gives the general format.
+QString FormatQuantity(const QString& fmt, double value);
+
+// Empties the master and its index (tests, data reset).
+void ResetItemMaster();

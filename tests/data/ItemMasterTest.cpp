@@ -1,0 +1,184 @@
+#include "DataTestSupport.h"
+
+#include "support/ScriptedDriver.h"
+#include "base/DataFiles.h"
+#include "base/ShiftJis.h"
+
+namespace {
+
+class ItemMasterTest : public DataTest {
+protected:
+    void SetUp() override
+    {
+        DataTest::SetUp();
+        CategoryTree = MakeTree({u"0:全体", u"1:野菜", u"2:葉物", u"1:肉"});
+        RefreshCategoryLists(CategoryTree);
+        MasterList = QStringList{
+            u"1,キャベツ,ｷｬﾍﾞﾂ,葉物,個,1玉,198,5,10,3,青葉青果,,"_s,
+            u"1,豚ロース,ﾌﾞﾀﾛｰｽ,肉,㎏,,1800,2,5,1.5,山田精肉,,冷蔵"_s,
+            u"0,ＰＥＰＰＥＲ,ﾍﾟｯﾊﾟｰ,調味料,本,,300,,,,"_s,
+        };
+    }
+};
+
+TEST_F(ItemMasterTest, FindItem)
+{
+    EXPECT_EQ(FindItem(u"豚ロース"_s), 1);
+    EXPECT_EQ(FindItem(u"ｐｅｐｐｅｒ"_s), 2); // letter case ignored
+    EXPECT_EQ(FindItem(u"ない"_s), -1);
+    EXPECT_EQ(FindItem(QString()), -1);
+    MasterList << u"1,キャベツ,2つ目"_s << u",,,"_s;
+    EXPECT_EQ(FindItem(u"キャベツ"_s), 0); // the first of two
+    EXPECT_EQ(FindItem(QString()), -1);   // an empty name is no item
+    MasterList.prepend(u"1,白菜"_s);       // a changed list is looked up afresh
+    EXPECT_EQ(FindItem(u"キャベツ"_s), 1);
+    RebuildMasterNameIndex();
+    EXPECT_EQ(MasterNameIndex.value(1), u"キャベツ"_s);
+    EXPECT_EQ(MasterNameIndex.size(), MasterList.size());
+}
+
+TEST_F(ItemMasterTest, ItemRecords)
+{
+    const ItemRecord r = GetItemRecord(0);
+    EXPECT_EQ(r.ItemName, u"キャベツ"_s);
+    EXPECT_EQ(r.Reading, u"ｷｬﾍﾞﾂ"_s);
+    EXPECT_EQ(r.Category, u"葉物"_s);
+    EXPECT_EQ(r.CategoryNo, u"2"_s);
+    EXPECT_EQ(r.Level, 2);
+    EXPECT_EQ(r.Unit, u"個"_s);
+    EXPECT_EQ(r.Price, u"198"_s);
+    EXPECT_EQ(r.Stock, u"3"_s);
+    EXPECT_EQ(r.LineIndex, 0);
+    EXPECT_EQ(r.Spare, QString());
+    // A category not in the tree: the last node.
+    EXPECT_EQ(GetItemRecord(2).CategoryNo, u"3"_s);
+    EXPECT_EQ(GetItemRecord(2).Level, 1);
+    EXPECT_EQ(GetItemRecord(7), ItemRecord{});
+
+    // Byte limits, cut at whole characters.
+    MasterList << (u"1,"_s + QString(25, u'あ') + u",ｱｲｳｴｵｶｷｸｹｺｻｼｽ,葉物,ケース入り,1ケース12本入,12345678901, ,, 12.5 ,"_s);
+    const ItemRecord c = GetItemRecord(3);
+    EXPECT_EQ(c.ItemName, QString(20, u'あ'));
+    EXPECT_EQ(c.Reading, u"ｱｲｳｴｵｶｷｸｹｺ"_s);
+    EXPECT_EQ(c.Unit, u"ケース入"_s);
+    EXPECT_EQ(c.Spec, u"1ケース1"_s);
+    EXPECT_EQ(c.Price, u"12345678"_s);
+    EXPECT_EQ(c.Stock, u"12.5"_s);
+}
+
+TEST_F(ItemMasterTest, FindCategory)
+{
+    EXPECT_EQ(FindCategory(u"肉"_s).position, u"3"_s);
+    EXPECT_EQ(FindCategory(u"全体"_s).position, u"0"_s);
+    EXPECT_EQ(FindCategory(u"果物"_s).position, u"3"_s);
+    EXPECT_EQ(FindCategory(u"にく"_s).level, 1);
+    CategoryTree.clear();
+    EXPECT_EQ(FindCategory(u"肉"_s).position, QString());
+    EXPECT_EQ(FindCategory(u"肉"_s).level, 0);
+}
+
+TEST_F(ItemMasterTest, AmountText)
+{
+    EXPECT_EQ(AmountText(u"198"_s, u"3"_s), u"     594"_s);
+    EXPECT_EQ(AmountText(u"0.5"_s, u"5"_s), u"       3"_s);  // 2.5 rounds up
+    EXPECT_EQ(AmountText(u"-0.5"_s, u"5"_s), u"      -2"_s); // -2.5 rounds toward +∞
+    EXPECT_EQ(AmountText(u"100"_s, QString()), QString());
+    EXPECT_EQ(AmountText(u"abc"_s, u"3"_s), QString());
+    EXPECT_EQ(AmountText(u"1234567"_s, u"100"_s), u"123456700"_s);
+}
+
+TEST_F(ItemMasterTest, MasterStockToRows)
+{
+    ScriptedDriver driver;
+    driver.answerButton(0); // OK: check marks
+    QStringList sheet{u"0,キャベツ,野菜,,個,150,,メモ"_s, u"0,知らない品,肉,2,本,10,20,"_s, u"0,豚ロース"_s};
+    MasterStockToRows(sheet, true);
+    ASSERT_EQ(driver.asked.size(), 1);
+    EXPECT_EQ(driver.asked[0].title, u"調査済みﾁｪｯｸﾏ-ｸ"_s);
+    EXPECT_EQ(driver.asked[0].defaultButton, 1); // focus on NO
+    EXPECT_EQ(sheet, (QStringList{u"1,キャベツ,葉物,3,個,198,,"_s, u"0,知らない品,肉,2,本,10,20,"_s,
+                                  u"1,豚ロース,肉,1.5,㎏,1800,,"_s}));
+    driver.answerButton(1);
+    MasterStockToRows(sheet, true);
+    EXPECT_TRUE(sheet[0].startsWith(u"0,"));
+    MasterStockToRows(sheet, false);
+    EXPECT_EQ(driver.asked.size(), 2);
+}
+
+TEST_F(ItemMasterTest, RowsToMasterStock)
+{
+    int saved = 0;
+    SetMasterSavedHook([&] { ++saved; });
+    TanaBase.OrderQtyFormat = u".1f"_s;
+    ASSERT_EQ(RowsToMasterStock(1, {uR"(1,1,キャベツ,3)"_s, uR"(2,1,ない,9)"_s}), QString());
+    EXPECT_EQ(MasterList[0], u"1,キャベツ,ｷｬﾍﾞﾂ,葉物,個,1玉,198,5,10,3.0,青葉青果,,"_s);
+    EXPECT_EQ(saved, 1);
+    EXPECT_TRUE(MasterReloadPending);
+    EXPECT_EQ(ReadTextFile(MasterFile).lines, MasterList);
+
+    // Mode 2 adds, an empty stock counting as 0; two lines for one item both act.
+    TanaBase.OrderQtyFormat = u"g"_s;
+    ASSERT_EQ(RowsToMasterStock(2, {uR"(,,ＰＥＰＰＥＲ,2)"_s, uR"(,,ｐｅｐｐｅｒ,"1.5")"_s, uR"(,,豚ロース,1)"_s}), QString());
+    EXPECT_EQ(MasterList[2], u"0,ＰＥＰＰＥＲ,ﾍﾟｯﾊﾟｰ,調味料,本,,300,,,3.5,,,"_s);
+    EXPECT_EQ(MasterList[1], u"1,豚ロース,ﾌﾞﾀﾛｰｽ,肉,㎏,,1800,2,5,2.5,山田精肉,,冷蔵"_s);
+
+    // Short lines grow to the line form; text behind an apostrophe is kept.
+    MasterList << u"1,短い,ﾐｼﾞｶｲ"_s << u"1,オブライエン,,肉,,,,,,1,,,O'Brien 産"_s;
+    ASSERT_EQ(RowsToMasterStock(1, {uR"(,,短い,4)"_s, uR"(,,オブライエン,2)"_s}), QString());
+    EXPECT_EQ(MasterList[3], u"1,短い,ﾐｼﾞｶｲ,,,,,,,4,,,"_s);
+    EXPECT_EQ(MasterList[4], u"1,オブライエン,,肉,,,,,,2,,,O'Brien 産"_s);
+}
+
+TEST_F(ItemMasterTest, FormatQuantity)
+{
+    struct Case { const char16_t* fmt; double value; const char16_t* text; };
+    const Case cases[] = {
+        {u".1f", 3, u"3.0"},      {u".0f", 2.5, u"3"},       {u"8.2f", 3.14159, u"    3.14"},
+        {u"-6.1f", 1, u"1.0   "}, {u"g", 2.5, u"2.5"},       {u"g", 3, u"3"},
+        {u"n", 1234.5, u"1,234.50"}, {u".0n", 1234567, u"1,234,567"}, {u"f", 1, u"1.00"},
+        {u"", 1.5, u"1.5"},       {u"s", 1.5, u"1.5"},       {u"%n", 7, u"7"},
+        {u"d", 4, u"4"},          {u".1fx", 2, u"2"},        {u"999999999999f", 1, u"1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatQuantity(QString::fromUtf16(c.fmt), c.value), QString::fromUtf16(c.text))
+            << QString::fromUtf16(c.fmt).toStdString();
+}
+
+TEST_F(ItemMasterTest, LoadAndSave)
+{
+    const QStringList odd{
+        u"1,十項目,ｼﾞｭｳ,野菜,個,,100,1,2,3"_s,                 // 10 fields
+        u"1"_s + QString(300, u','),                              // 300 separators
+        u"1,O'Brien,,肉"_s,                                       // apostrophe
+        u",,,野菜,個,,,,,,,,"_s,                                   // no name
+        u"1,十項目,2つ目,,,,,,,,,,"_s,                              // duplicate name
+        QString(),                                                // empty line
+    };
+    dir->writeData(u"品目Mas.txt"_s, odd);
+    QString message;
+    ASSERT_TRUE(LoadMasterList(&message));
+    EXPECT_EQ(MasterList, odd); // every line as it was
+    EXPECT_TRUE(message.contains(u"品目Mas.txt")) << message.toStdString();
+    EXPECT_TRUE(message.contains(u'2'));
+    EXPECT_EQ(FindItem(u"十項目"_s), 0);
+    EXPECT_EQ(GetItemRecord(0).Stock, u"3"_s);
+    EXPECT_EQ(FindItem(u"O"_s), 2);
+
+    const QByteArray bytes = fileBytes(MasterFile);
+    ASSERT_EQ(SaveMasterList(), QString());
+    EXPECT_EQ(fileBytes(MasterFile), bytes);
+
+    // Invalid bytes: memory keeps the lines it had.
+    dir->writeBytes(u"品目Mas.txt"_s, QByteArray("1,a\r\n1,\x83\r\n"));
+    EXPECT_FALSE(LoadMasterList(&message));
+    EXPECT_TRUE(message.contains(u"品目Mas.txt"));
+    EXPECT_EQ(MasterList, odd);
+
+    // A save that cannot encode a character writes nothing and does not ask for a reload.
+    MasterReloadPending = false;
+    MasterList << u"1,😀"_s;
+    EXPECT_FALSE(SaveMasterList().isEmpty());
+    EXPECT_FALSE(MasterReloadPending);
+}
+
+} // namespace
