@@ -37,6 +37,9 @@ inline int ChooseInt(int flag, int a, int b) { return flag == 1 ? a : b; }
 QString NthItem(const QString& text, const QString& separator, int n);
 // Removes half- and full-width spaces at both ends.
 QString TrimBlanks(const QString& text);
+// Removes characters of codes 0 to 32 at both ends (a full-width space stays), as cell texts are
+// trimmed when a row becomes a line.
+QString TrimControls(const QString& text);
 inline bool IsBlankChar(QChar c) { return c == u' ' || c == u'\u3000'; }
 inline bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 // Code page 932 lead bytes: 0x81-0x9F and 0xE0-0xFC.

@@ -1,6 +1,7 @@
 #include "relauncher/Relauncher.h"
 
 #include "base/InstanceGuard.h"
+#include "controls/VColor.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,11 +12,6 @@
 #include <QVBoxLayout>
 
 namespace {
-// Colours are stored as R + 256·G + 65536·B.
-QColor FromColorInt(int c)
-{
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
 constexpr int PollMs = 100;
 } // namespace
 
@@ -52,14 +48,14 @@ RelauncherWindow::RelauncherWindow(RelaunchPlan plan, int waitMs, QWidget* paren
     move(340, 178);
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, FromColorInt(14090177));
+    pal.setColor(QPalette::Window, TColorToQColor(14090177));
     setPalette(pal);
 
     label_ = new QLabel(QStringLiteral("プログラムを再起動します。"), this);
     label_->setAlignment(Qt::AlignCenter);
     label_->setAutoFillBackground(true);
     QPalette lp = label_->palette();
-    lp.setColor(QPalette::Window, FromColorInt(8454143));
+    lp.setColor(QPalette::Window, TColorToQColor(8454143));
     lp.setColor(QPalette::WindowText, Qt::black);
     label_->setPalette(lp);
     QFont f = label_->font();

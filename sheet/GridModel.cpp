@@ -7,17 +7,6 @@
 
 namespace {
 
-// The toolkit's Trim: characters of codes 0–32 off both ends (a full-width space stays).
-QString TrimControls(const QString& s)
-{
-    qsizetype b = 0, e = s.size();
-    while (b < e && s.at(b).unicode() <= 32)
-        ++b;
-    while (e > b && s.at(e - 1).unicode() <= 32)
-        --e;
-    return (b == 0 && e == s.size()) ? s : s.mid(b, e - b);
-}
-
 // A string list's Text read back: CR, LF and CR LF end a line; a final line end adds no empty line.
 QStringList SplitTextLines(const QString& text)
 {

@@ -19,16 +19,6 @@
 
 namespace {
 
-QString TrimControls(const QString& s)
-{
-    qsizetype b = 0, e = s.size();
-    while (b < e && s.at(b).unicode() <= 32)
-        ++b;
-    while (e > b && s.at(e - 1).unicode() <= 32)
-        --e;
-    return (b == 0 && e == s.size()) ? s : s.mid(b, e - b);
-}
-
 QString RowNumberText(int row)
 {
     return QStringLiteral("%1").arg(row, 3);
