@@ -1,108 +1,17 @@
 #include "controls/PCalenderFm.h"
 
 #include "controls/CalendarEx.h"
+#include "controls/VLabel4d.h"
+#include "controls/Vbox.h"
 
-#include <QMouseEvent>
-#include <functional>
-#include <QPainter>
 #include <QTimer>
 #include <QToolButton>
 
 namespace {
 
-// --- Stand-ins until the box and label controls of the dialogs issue are here ------------------
-
-// Stand-in for TVbox: fill (solid or vertical hatch), a sunken or raised border of n + 1 lines and a
-// caption at (CapX, CapY). Replace with TVbox.
-class StandInVbox : public QWidget {
-public:
-    explicit StandInVbox(QWidget* parent) : QWidget(parent) {}
-    QColor bColor{0, 0, 255};
-    bool hatch = false;
-    bool pushed = true;
-    int boxHenWid = 2;
-    int capX = 10;
-    int capY = 5;
-    QColor fontColor{Qt::black};
-    QString caption;
-    std::function<void()> onClick;
-
-    void setCaption(const QString& text)
-    {
-        if (text == caption)
-            return;
-        caption = text;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        const int w = width(), h = height();
-        if (hatch) {
-            // Every second pixel of each row, the rows starting alternately on the first and the
-            // second pixel.
-            for (int y = 0; y < h; ++y)
-                for (int x = y % 2; x < w; x += 2)
-                    p.fillRect(x, y, 1, 1, bColor);
-        } else {
-            p.fillRect(rect(), bColor);
-        }
-        const QColor topLeft = pushed ? QColor(Qt::black) : QColor(Qt::white);
-        const QColor bottomRight = pushed ? QColor(Qt::white) : QColor(Qt::black);
-        for (int i = 0; i <= boxHenWid; ++i) {
-            p.setPen(topLeft);
-            p.drawLine(1, i + 1, w - i - 1, i + 1);
-            p.drawLine(i + 1, 1, i + 1, h - i - 1);
-            p.setPen(bottomRight);
-            p.drawLine(i + 1, h - i - 1, w - 1, h - i - 1);
-            p.drawLine(w - i - 1, i + 1, w - i - 1, h - 1);
-        }
-        if (!caption.isEmpty()) {
-            p.setPen(fontColor);
-            p.setFont(font());
-            p.drawText(QRect(capX, capY, w - capX, h - capY), Qt::AlignLeft | Qt::AlignTop, caption);
-        }
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
-            onClick();
-    }
-};
-
-// Stand-in for TVLabel4d: the text drawn first in black two pixels right and down, then in the font
-// colour in its place. Replace with TVLabel4d.
-class StandInVLabel4d : public QWidget {
-public:
-    explicit StandInVLabel4d(QWidget* parent) : QWidget(parent) {}
-    QString text;
-    QColor fontColor{Qt::white};
-    int zuraV = 2;
-
-    void setText(const QString& t)
-    {
-        text = t;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setFont(font());
-        const QRect r = rect().adjusted(0, 0, -zuraV, -zuraV);
-        p.setPen(Qt::black);
-        p.drawText(r.translated(zuraV, zuraV), Qt::AlignCenter, text);
-        p.setPen(fontColor);
-        p.drawText(r, Qt::AlignCenter, text);
-    }
-};
-
-StandInVbox* box(QWidget* w)
+TVbox* box(QWidget* w)
 {
-    return static_cast<StandInVbox*>(w);
+    return static_cast<TVbox*>(w);
 }
 
 QFont sizedFont(const QFont& base, int pointSize, bool bold)
@@ -123,36 +32,34 @@ TPCalenderFm::TPCalenderFm(QWidget* parent) : QFrame(parent)
     setPalette(pal);
     resize(232, 252);
 
-    auto* dayBox = new StandInVbox(this);
+    auto* dayBox = new TVbox(this);
     dayBox->setObjectName(QStringLiteral("NowDayVbox"));
     dayBox->setGeometry(4, 4, 130, 28);
-    dayBox->bColor = QColor(0, 0, 255);
-    dayBox->pushed = true;
-    dayBox->capX = 12;
-    dayBox->capY = 5;
-    dayBox->fontColor = Qt::white;
+    dayBox->setBColor(QColor(0, 0, 255));
+    dayBox->setBoxPushPop(TVboxType::Push);
+    dayBox->setCapPos(12, 5);
+    dayBox->setFontColor(Qt::white);
     dayBox->setFont(sizedFont(font(), 11, true));
     dayBox->setToolTip(QStringLiteral(u"ｶﾚﾝﾀﾞ-を今日の日付に戻します。"));
     dayBox->setCursor(Qt::PointingHandCursor);
-    dayBox->onClick = [this] { MNowDayVboxClick(); };
+    connect(dayBox, &TVbox::OnClick, this, [this] { MNowDayVboxClick(); });
     nowDayVbox_ = dayBox;
 
-    auto* timeBox = new StandInVbox(this);
+    auto* timeBox = new TVbox(this);
     timeBox->setObjectName(QStringLiteral("NowTimeVbox"));
     timeBox->setGeometry(138, 4, 90, 28);
-    timeBox->bColor = QColor(0, 0, 128);
-    timeBox->capX = 9;
-    timeBox->capY = 5;
-    timeBox->fontColor = QColor(255, 255, 128);
+    timeBox->setBColor(QColor(0, 0, 128));
+    timeBox->setCapPos(9, 5);
+    timeBox->setFontColor(QColor(255, 255, 128));
     timeBox->setFont(sizedFont(font(), 11, true));
     nowTimeVbox_ = timeBox;
 
-    auto* back = new StandInVbox(this);
+    auto* back = new TVbox(this);
     back->setObjectName(QStringLiteral("Vbox1"));
     back->setGeometry(4, 36, 224, 212);
-    back->bColor = QColor(128, 128, 192);
-    back->hatch = true;
-    back->boxHenWid = 1;
+    back->setBColor(QColor(128, 128, 192));
+    back->setBrush(Qt::VerPattern);
+    back->setBoxHenWid(1);
     vbox1_ = back;
 
     monDwndBtn_ = new QToolButton(this);
@@ -167,11 +74,12 @@ TPCalenderFm::TPCalenderFm(QWidget* parent) : QFrame(parent)
     monUpBtn_->setGeometry(194, 42, 26, 22);
     connect(monUpBtn_, &QToolButton::clicked, this, [this] { MonUpBtnClick(); });
 
-    auto* label = new StandInVLabel4d(this);
+    auto* label = new TVLabel4d(this);
     label->setObjectName(QStringLiteral("NowDateLab"));
     label->setGeometry(42, 40, 148, 26);
+    label->setAlignment(Qt::AlignCenter);
     label->setFont(sizedFont(font(), 12, true));
-    label->fontColor = QColor(255, 255, 0);
+    label->setFontColor(QColor(255, 255, 0));
     nowDateLab_ = label;
 
     calendar_ = new TCalendarEx(this);
@@ -190,17 +98,17 @@ TPCalenderFm::TPCalenderFm(QWidget* parent) : QFrame(parent)
 
 QString TPCalenderFm::NowDayText() const
 {
-    return box(nowDayVbox_)->caption;
+    return box(nowDayVbox_)->Caption();
 }
 
 QString TPCalenderFm::NowTimeText() const
 {
-    return box(nowTimeVbox_)->caption;
+    return box(nowTimeVbox_)->Caption();
 }
 
 QString TPCalenderFm::NowDateLabText() const
 {
-    return static_cast<StandInVLabel4d*>(nowDateLab_)->text;
+    return static_cast<TVLabel4d*>(nowDateLab_)->text();
 }
 
 void TPCalenderFm::FrameInit()
@@ -227,7 +135,7 @@ void TPCalenderFm::MCalenderSet()
         shown_.Month = 1;
         ++shown_.Year;
     }
-    static_cast<StandInVLabel4d*>(nowDateLab_)->setText(QString::asprintf("%4d年%2d月", shown_.Year, shown_.Month));
+    static_cast<TVLabel4d*>(nowDateLab_)->setText(QString::asprintf("%4d年%2d月", shown_.Year, shown_.Month));
     calendar_->setDay(shown_.Day);
     calendar_->setMonth(shown_.Month);
     calendar_->setYear(shown_.Year);

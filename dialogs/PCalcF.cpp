@@ -1,29 +1,18 @@
 #include "dialogs/PCalcF.h"
 
 #include "base/TextConv.h"
+#include "controls/CuteButton.h"
+#include "controls/EditEx.h"
 #include "controls/ManyBtn.h"
+#include "controls/WidgetRoutines.h"
+#include "controls/WinPlace.h"
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPushButton>
 
 namespace {
-
-// Stand-in for TCuteButton until the dialogs issue brings it: a flat button in its own colour that
-// turns lime while the mouse is over it. Replace with TCuteButton.
-QPushButton* standInCuteButton(const QString& caption, const QColor& colour, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setFlat(false);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 2px outset #808080; }"
-                                    "QPushButton:hover { background: lime; }"
-                                    "QPushButton:pressed { border-style: inset; }")
-                         .arg(colour.name()));
-    return b;
-}
 
 QFont fontOf(const QFont& base, int pointSize, bool bold)
 {
@@ -38,8 +27,11 @@ QFont fontOf(const QFont& base, int pointSize, bool bold)
 TPCalcF::TPCalcF(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
+    setObjectName(QStringLiteral("PCalcF"));
     setWindowTitle(QStringLiteral(u"厨房電卓"));
     setFixedSize(340, 318);
+    winPlace_ = new TWinPlace(this);
+    winPlace_->setObjectName(QStringLiteral("WinPlace1"));
 
     title_ = new QLabel(this);
     title_->setObjectName(QStringLiteral("DentakuTaitle"));
@@ -47,9 +39,9 @@ TPCalcF::TPCalcF(QWidget* parent)
     title_->setAlignment(Qt::AlignCenter);
     title_->setFont(fontOf(font(), 12, true));
 
-    // Stand-in for TEditEx (right-aligned, white on blue); the display is changed only by the key
-    // handler, so it takes no focus and no typing. Replace with TEditEx.
-    edit1_ = new QLineEdit(this);
+    // The display (right-aligned, white on blue) is changed only by the key handler, so it takes
+    // no focus and no typing.
+    edit1_ = new TEditEx(this);
     edit1_->setObjectName(QStringLiteral("Edit1"));
     edit1_->setGeometry(10, 34, 223, 36);
     edit1_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -88,18 +80,21 @@ TPCalcF::TPCalcF(QWidget* parent)
             DenKey(u'R');
     });
 
-    enterBtn_ = standInCuteButton(QStringLiteral("Enter"), QColor(164, 255, 187), this);
+    enterBtn_ = new TCuteButton(QStringLiteral("Enter"), this);
+    enterBtn_->setColor(QColor(164, 255, 187));
+    enterBtn_->setHotColor(QColor(0, 255, 0));
     enterBtn_->setObjectName(QStringLiteral("CuteButton1"));
     enterBtn_->setGeometry(243, 168, 87, 76);
     enterBtn_->setFont(fontOf(font(), 13, true));
     enterBtn_->setFocusPolicy(Qt::NoFocus);
-    connect(enterBtn_, &QPushButton::clicked, this, [this] { DenKey(u'R'); });
+    connect(enterBtn_, &TCuteButton::clicked, this, [this] { DenKey(u'R'); });
 
-    abortBtn_ = standInCuteButton(QStringLiteral(u"中止"), QColor(236, 233, 216), this);
+    abortBtn_ = new TCuteButton(QStringLiteral(u"中止"), this);
+    abortBtn_->setColor(QColor(236, 233, 216));
     abortBtn_->setObjectName(QStringLiteral("AbortBtn"));
     abortBtn_->setGeometry(243, 256, 87, 44);
     abortBtn_->setFocusPolicy(Qt::NoFocus);
-    connect(abortBtn_, &QPushButton::clicked, this, [this] {
+    connect(abortBtn_, &TCuteButton::clicked, this, [this] {
         aborted_ = true;
         done(QDialog::Rejected);
     });
@@ -109,8 +104,9 @@ TPCalcF::TPCalcF(QWidget* parent)
         w->installEventFilter(this);
     setFocusPolicy(Qt::StrongFocus);
 
-    // Creation: the display is empty, CalcText and the start text are cleared. (The window
-    // placement is restored here once TWinPlace exists.)
+    // Creation: the placement of the last run, the display empty, CalcText and the start text
+    // cleared.
+    winPlace_->RestorePlacement();
     edit1_->clear();
     CalcText.clear();
     startText_.clear();
@@ -148,8 +144,7 @@ void TPCalcF::FormActivate()
     engine_.activate(startText_);
     showDisplay();
     setFocus();
-    const QRect r(enterBtn_->mapToGlobal(QPoint(0, 0)), enterBtn_->size());
-    PointAtRect(r, 1, QStringLiteral("Enter"));
+    PointAt(enterBtn_, 1);
 }
 
 void TPCalcF::showEvent(QShowEvent* event)
@@ -177,9 +172,9 @@ void TPCalcF::DenKey(QChar c)
 
 void TPCalcF::done(int result)
 {
-    // Every close, whatever the way: CalcText takes the display. (The window placement is saved
-    // here once TWinPlace exists.)
+    // Every close, whatever the way: CalcText takes the display and the placement is kept.
     engine_.closed();
+    winPlace_->SavePlacement();
     QDialog::done(result);
 }
 

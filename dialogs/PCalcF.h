@@ -9,9 +9,10 @@
 #include <functional>
 
 class QLabel;
-class QLineEdit;
-class QPushButton;
+class TCuteButton;
+class TEditEx;
 class TManyBtn;
+class TWinPlace;
 
 class TPCalcF : public QDialog {
     Q_OBJECT
@@ -34,13 +35,13 @@ public:
 
     const CalcEngine& Engine() const { return engine_; }
     QString StartText() const { return startText_; }
-    QLineEdit* Edit1() const { return edit1_; }
+    TEditEx* Edit1() const { return edit1_; }
     QLabel* DentakuTaitle() const { return title_; }
     QLabel* TaniLb1() const { return taniLb1_; }
     QLabel* TaniLb2() const { return taniLb2_; }
     TManyBtn* DenBtn() const { return denBtn_; }
-    QPushButton* CuteButton1() const { return enterBtn_; }
-    QPushButton* AbortBtn() const { return abortBtn_; }
+    TCuteButton* CuteButton1() const { return enterBtn_; }
+    TCuteButton* AbortBtn() const { return abortBtn_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -63,10 +64,11 @@ private:
     bool aborted_ = false;
 
     QLabel* title_ = nullptr;
-    QLineEdit* edit1_ = nullptr;
+    TEditEx* edit1_ = nullptr;
     QLabel* taniLb1_ = nullptr;
     QLabel* taniLb2_ = nullptr;
     TManyBtn* denBtn_ = nullptr;
-    QPushButton* enterBtn_ = nullptr;
-    QPushButton* abortBtn_ = nullptr;
+    TCuteButton* enterBtn_ = nullptr;
+    TCuteButton* abortBtn_ = nullptr;
+    TWinPlace* winPlace_ = nullptr;
 };

@@ -77,7 +77,7 @@ TEST(PCalcF, ActivationShowsTheStartTextAndPointsAtEnter)
     EXPECT_FALSE(CalcOk);
     EXPECT_EQ(CalcText, QString());
     ASSERT_FALSE(s.driver.pointerMoves.isEmpty());
-    EXPECT_EQ(s.driver.pointerMoves.last().second, QStringLiteral("Enter"));
+    EXPECT_EQ(s.driver.pointerMoves.last().second, QStringLiteral("CuteButton1"));
     const QRect enter(s.form.CuteButton1()->mapToGlobal(QPoint(0, 0)), s.form.CuteButton1()->size());
     EXPECT_EQ(s.driver.pointerMoves.last().first, enter.center() + QPoint(enter.width() % 2 == 0 ? 1 : 0,
                                                                           enter.height() % 2 == 0 ? 1 : 0));

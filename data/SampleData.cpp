@@ -1,0 +1,36 @@
+#include "data/SampleData.h"
+
+#include "base/Choices.h"
+#include "base/DataFiles.h"
+#include "data/FileOps.h"
+
+#include <QDir>
+
+QStringList SampleFolderNames()
+{
+    return {QStringLiteral(u"食材T"), QStringLiteral(u"医材T")};
+}
+
+QString SampleChoiceCommands(bool withCancel)
+{
+    QString commands = QStringLiteral(u"食材サンプル,医材サンプル");
+    if (withCancel)
+        commands += QStringLiteral(u",中止");
+    return commands;
+}
+
+bool ChooseSampleData(bool withCancel)
+{
+    // Red marker (R + 256·G + 65536·B), no help topic.
+    const int n = WorkModeAsk(QStringLiteral(u"サンプルデ－タの選択"), SampleChoiceCommands(withCancel), 0x0000FF, {});
+    const QStringList folders = SampleFolderNames();
+    if (n < 0 || n >= folders.size())
+        return false;
+    const QString source = QDir(ProgramDir).filePath(folders[n]);
+    const QString error = CopyFolderFiles(source, DataDir, true);
+    if (!error.isEmpty()) {
+        NoticeBox(QStringLiteral(u"サンプルデ－タの選択"), error);
+        return false;
+    }
+    return true;
+}
