@@ -1,7 +1,7 @@
 // ストックル: start-up and shutdown.
 #include "app/AppInfo.h"
-#include "app/MainWindow.h"
-#include "base/DataFiles.h"
+#include "app/Startup.h"
+#include "app/VtMenuF.h"
 #include "base/InstanceGuard.h"
 #include "dialogs/RealDriver.h"
 
@@ -19,15 +19,21 @@ int main(int argc, char** argv)
     QApplication::setApplicationDisplayName(QString::fromUtf16(AppTitle));
     QApplication::setOrganizationName(QStringLiteral("DeskApp"));
     InstallFontSubstitutions();
-    InstallRealDriver();
+    RealDriver& driver = InstallRealDriver();
     VersionText = MakeVersionText(FileVersion());
+
+    // The samples are offered once, before any screen reads the data folder.
+    OfferSamplesOnFirstStart();
 
     int code = 0;
     {
-        MainWindow window;
-        window.show();
+        std::unique_ptr<Screens> screens = CreateScreens(&driver);
+        screens->menu->show();
         code = app.exec();
+        // Every screen saves its settings; the menu plays its closing sound and waits.
+        screens.reset();
     }
+    // Released only now, so a restarted copy waits until this one has written everything.
     guard.release();
     return code;
 }

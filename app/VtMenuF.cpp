@@ -1,0 +1,432 @@
+#include "app/VtMenuF.h"
+
+#include "app/AppInfo.h"
+#include "app/Picture.h"
+#include "base/DataFiles.h"
+#include "base/FontChoice.h"
+#include "base/Interaction.h"
+#include "base/Settings.h"
+#include "controls/AppHint.h"
+#include "controls/PCalenderFm.h"
+#include "controls/VLabel3d.h"
+#include "controls/VMenu2.h"
+#include "controls/Vbox.h"
+#include "controls/WidgetRoutines.h"
+#include "controls/WinPlace.h"
+#include "data/FileOps.h"
+#include "data/TidyUp.h"
+#include "dialogs/Outside.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProcess>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
+
+namespace {
+
+const QString MenuSection = QStringLiteral("MainMenu");
+
+QStringList MenuEntries()
+{
+    return {QStringLiteral(u" 棚　卸"), QStringLiteral(u" 発　注"), QStringLiteral(u" マスタ－"),
+            QStringLiteral(u"基本情報"), QStringLiteral(u" 終　了")};
+}
+
+QFont GothicFont(int pixelSize, bool bold, bool italic = false)
+{
+    QFont f(QStringLiteral(u"ＭＳ Ｐゴシック"));
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+} // namespace
+
+std::function<void(QWidget*)>& TVtMenuF::ScreenCopyHook()
+{
+    static std::function<void(QWidget*)> hook;
+    return hook;
+}
+
+std::function<bool(const QString&, const QStringList&)>& TVtMenuF::StartDetachedHook()
+{
+    static std::function<bool(const QString&, const QStringList&)> hook = [](const QString& program,
+                                                                            const QStringList& args) {
+        return QProcess::startDetached(program, args);
+    };
+    return hook;
+}
+
+int& TVtMenuF::ClosingWaitMs()
+{
+    static int ms = 1000;
+    return ms;
+}
+
+TVtMenuF::TVtMenuF(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("VtMenuF"));
+    setWindowTitle(QString::fromUtf16(AppTitle));
+    resize(510, 357);
+    setMinimumSize(120, 80);
+
+    // 1. Folders and data-file names before anything reads them.
+    ResolveDataFiles();
+
+    TitleBox = new TVbox(this);
+    TitleBox->setObjectName(QStringLiteral("Vbox1"));
+    TitleBox->setGeometry(10, 10, 238, 58);
+    TitleBox->setBColor(QColor(0, 0, 128));
+    TitleBox->setBrush(Qt::VerPattern);
+    TitleBox->setBoxPushPop(TVboxType::Pop);
+    TitleBox->setColorBtop(QColor(160, 160, 255));
+    TitleBox->setColorBbtm(QColor(0, 0, 64));
+    TitleBox->setBoxHenWid(2);
+    TitleBox->setWKage(true);
+    TitleBox->setCapPos(26, 8);
+    TitleBox->setFont(GothicFont(34, true, true));
+    TitleBox->setFontColor(QColor(255, 255, 128));
+    TitleBox->setCaption(QString::fromUtf16(AppTitle));
+
+    VersionLb = new TVLabel3d(this);
+    VersionLb->setObjectName(QStringLiteral("VersionLb"));
+    VersionLb->setGeometry(150, 72, 98, 20);
+    VersionLb->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    VersionLb->setFont(GothicFont(13, true, true));
+    VersionLb->setFontColor(Qt::white);
+
+    VMenu21 = new TVMenu2(this);
+    VMenu21->setObjectName(QStringLiteral("VMenu21"));
+    VMenu21->setGeometry(10, 96, 238, 206);
+    VMenu21->setItems(MenuEntries());
+    VMenu21->setMenuN(-1);
+    VMenu21->setMenuCol(1);
+    VMenu21->setMenuMkType(true);
+    VMenu21->setTrnsparent(true);
+    VMenu21->setBoxPushPop(TVboxType::Pop);
+    VMenu21->setBoxHenWid(2);
+    VMenu21->setBoxStH(3);
+    VMenu21->setBoxTextX(44);
+    VMenu21->setColorBtop(Qt::black);
+    VMenu21->setColorBbtm(QColor(232, 232, 255));
+    VMenu21->setColorStex(QColor(255, 64, 64));
+    VMenu21->setColorMrkT(QColor(255, 255, 0));
+    VMenu21->setFontColor(Qt::white);
+    VMenu21->setFont(GothicFont(22, true, true));
+    VMenu21->setCursor(Qt::PointingHandCursor);
+    connect(VMenu21, &TVMenu2::OnClick, this, [this] { MMen(VMenu21->MenuN()); });
+
+    TPCalenderFm1 = new TPCalenderFm(this);
+    TPCalenderFm1->setObjectName(QStringLiteral("TPCalenderFm1"));
+    TPCalenderFm1->move(266, 10);
+
+    // Tool buttons along the bottom edge; Image2, the home page picture, at the right.
+    SpeedButton1 = toolButton(QStringLiteral("SpeedButton1"), QStringLiteral(u"〒"),
+                              QStringLiteral(u"作者にメ－ルで質問します。"), 5);
+    SpeedButton2 = toolButton(QStringLiteral("SpeedButton2"), QStringLiteral(u"印"),
+                              QStringLiteral(u"画面をコピ－印刷します。"), 1);
+    SpeedButton3 = toolButton(QStringLiteral("SpeedButton3"), QStringLiteral(u"Ａ"),
+                              QStringLiteral(u"メニュ－のフォントを変えます。"), 2);
+    SpeedButton4 = toolButton(QStringLiteral("SpeedButton4"), QStringLiteral(u"絵"),
+                              QStringLiteral(u"メニュ－のバックイメ－ジを変えます。"), 3);
+    SpeedButton5 = toolButton(QStringLiteral("SpeedButton5"), QStringLiteral(u"？"),
+                              QStringLiteral(u"ヘルプです。お役にたてますかどうか？"), 4);
+    SpeedButton7 = toolButton(QStringLiteral("SpeedButton7"), QStringLiteral(u"整"),
+                              QStringLiteral(u"古い棚卸・発注表を整理します。"), 7);
+    TBarBtn = toolButton(QStringLiteral("TBarBtn"), QStringLiteral(u"窓"),
+                         QStringLiteral(u"タスクバ－を表示します。"), 0);
+    SpeedButton6 = toolButton(QStringLiteral("SpeedButton6"), QStringLiteral(u"♪"),
+                              QStringLiteral(u"サウンド　ＯＮ/ＯＦＦ"), 0);
+    Image2 = toolButton(QStringLiteral("Image2"), QStringLiteral(u"Go"), QStringLiteral(u"Ｇｏ　ホ－ムペ-ジ"), 6);
+    const QList<QToolButton*> row{SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5,
+                                  SpeedButton7, TBarBtn, SpeedButton6};
+    int x = 10;
+    for (QToolButton* b : row) {
+        b->setGeometry(x, 312, 30, 30);
+        x += b == SpeedButton7 ? 44 : 32;
+    }
+    Image2->setGeometry(446, 296, 52, 48);
+    Image2->setFont(GothicFont(20, true, true));
+    connect(TBarBtn, &QToolButton::clicked, this, [this] { TBarBtnClick(); });
+    connect(SpeedButton6, &QToolButton::clicked, this, [this] { SoundButtonClick(); });
+    // Screen copies connect when printing is there; until then the button stays disabled.
+    SpeedButton2->setEnabled(bool(ScreenCopyHook()));
+
+    WinPlace1 = new TWinPlace(this);
+    WinPlace1->setObjectName(QStringLiteral("WinPlace1"));
+
+    // The application's hints: rounded, after 500 ms, for 2.5 s. Off until the first activation.
+    AppHint1 = TAppHint::instance() ? TAppHint::instance() : TAppHint::create(this);
+    if (AppHint1) {
+        AppHint1->setRoundSize(10);
+        AppHint1->setHintPause(500);
+        AppHint1->setHintHidePause(2500);
+        AppHint1->setEnabled(false);
+    }
+
+    background_ = DesignedBackground(size());
+
+    // 2. Placement, 3. sound and window style, 4. calendar.
+    WinPlace1->RestorePlacement();
+    SoundOn = ReadSettingBool(MenuSection, QStringLiteral("SoundOnFlg"), false);
+    applyWindowStyle(ReadSettingInt(MenuSection, QStringLiteral("TBarBtn"), 0) == 1 ? 1 : 0);
+    TPCalenderFm1->FrameInit();
+}
+
+TVtMenuF::~TVtMenuF()
+{
+    PlaySound(7);
+    WinPlace1->SavePlacement();
+    WriteSettingBool(MenuSection, QStringLiteral("SoundOnFlg"), SoundOn);
+    WriteSettingInt(MenuSection, QStringLiteral("TBarBtn"), style_);
+    MenuInputMode(this, false);
+    // Let the closing sound be heard before the process ends; the sound plays on while we wait.
+    if (ClosingWaitMs() > 0) {
+        QEventLoop wait;
+        QTimer::singleShot(ClosingWaitMs(), &wait, &QEventLoop::quit);
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
+QToolButton* TVtMenuF::toolButton(const QString& name, const QString& glyph, const QString& hint, int tag)
+{
+    auto* b = new QToolButton(this);
+    b->setObjectName(name);
+    b->setText(glyph);
+    b->setToolTip(hint);
+    b->setAutoRaise(false);
+    b->setFont(GothicFont(16, true));
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFocusPolicy(Qt::NoFocus);
+    if (tag > 0)
+        connect(b, &QToolButton::clicked, this, [this, tag] { SpeedButtonClick(tag); });
+    return b;
+}
+
+void TVtMenuF::setScreen(int index, ScreenOpener opener)
+{
+    if (index >= 0 && index < int(screens_.size()))
+        screens_[size_t(index)] = std::move(opener);
+}
+
+void TVtMenuF::MMen(int index)
+{
+    if (index >= 0 && index < 4) {
+        const ScreenOpener& open = screens_[size_t(index)];
+        if (open) {
+            const int result = open();
+            if (index == 3 && result == 1) {
+                VMenu21->setMenuN(-1);
+                Restart();
+                return;
+            }
+        } else {
+            NoticeBox(MenuEntries()[index].trimmed(),
+                      QStringLiteral(u"この画面はまだ用意されていません。,次の版をお待ちください。"));
+        }
+    } else if (index == 4) {
+        close();
+    }
+    VMenu21->setMenuN(-1);
+}
+
+void TVtMenuF::Restart()
+{
+    // The relauncher lies beside the program; it waits for this copy's guard before it starts
+    // the new one, so only the program name and one further word pass, never through a shell.
+    const QString relauncher = QDir(ProgramDir).filePath(QStringLiteral("relauncher"));
+    StartDetachedHook()(relauncher, {ProgramBaseName(), QStringLiteral("restart")});
+    close();
+}
+
+bool TVtMenuF::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QWidget::event(e);
+}
+
+void TVtMenuF::FormActivate()
+{
+    if (!activated_) {
+        activated_ = true;
+        FirstActivation();
+    }
+    showSoundState();
+    PlaySound(7);
+    PlaySound(6);
+}
+
+void TVtMenuF::FirstActivation()
+{
+    VersionLb->setText(VersionText);
+    HelpFile = QDir(ProgramDir).filePath(QString::fromUtf16(HelpFileName));
+    if (AppHint1)
+        AppHint1->setEnabled(true);
+    // A stored picture that is gone keeps the designed one; one that cannot be read leaves none.
+    // Either way the path is not remembered for this run (the settings file keeps it).
+    const QString stored = ReadSettingText(MenuSection, QStringLiteral("BackGrp"));
+    if (!stored.isEmpty() && QFileInfo::exists(stored) && !loadBackground(stored)) {
+        background_ = QImage();
+        backgroundPath_.clear();
+        update();
+    }
+    PointAt(VMenu21, 1);
+}
+
+void TVtMenuF::SpeedButtonClick(int tag)
+{
+    PlaySound(tag == 5 || tag == 6 ? 1 : 5);
+    switch (tag) {
+    case 1:
+        if (ScreenCopyHook())
+            ScreenCopyHook()(this);
+        break;
+    case 2: {
+        QString font = VMenu21->font().toString();
+        if (ChooseFont(font)) {
+            QFont f;
+            if (f.fromString(font))
+                VMenu21->setFont(f);
+        }
+        break;
+    }
+    case 3: {
+        const QString current = QFileInfo(backgroundPath_).absolutePath();
+        const QString folder = !backgroundPath_.isEmpty() && QDir(current).exists() ? current : ScrJpgDir;
+        const QString chosen = AskOpenFileName(folder, PictureFilter(), QStringLiteral("jpg"), {});
+        if (chosen.isEmpty())
+            break;
+        QString error;
+        if (loadBackground(chosen, &error))
+            WriteSettingText(MenuSection, QStringLiteral("BackGrp"), chosen);
+        else
+            NoticeBox(QStringLiteral(u"バックイメ－ジ"), QStringLiteral(u"画像を読めません。,") + error);
+        break;
+    }
+    case 4:
+        ShowHelpTopic(QStringLiteral("HLP000001"));
+        break;
+    case 5:
+        MailToMaker(QString::fromUtf16(AppTitle) + VersionText, QStringLiteral(u"質問"));
+        break;
+    case 6:
+        OpenWebPage(HomePageUrl());
+        break;
+    case 7:
+        TidyUpSheets(DataDir + QDir::separator(), QStringLiteral("ord,zik"),
+                     QStringLiteral(u" 削除するﾌｧｲﾙを選択します。"));
+        break;
+    default:
+        break;
+    }
+}
+
+void TVtMenuF::showSoundState()
+{
+    // Flat while sounds are on.
+    SpeedButton6->setAutoRaise(SoundOn);
+    SpeedButton6->setDown(false);
+    SpeedButton6->setText(SoundOn ? QStringLiteral(u"♪") : QStringLiteral(u"×"));
+}
+
+void TVtMenuF::SoundButtonClick()
+{
+    SoundOn = !SoundOn;
+    showSoundState();
+    PlaySound(7);
+}
+
+void TVtMenuF::TBarBtnClick()
+{
+    applyWindowStyle(style_ == 0 ? 1 : 0);
+}
+
+void TVtMenuF::applyWindowStyle(int style)
+{
+    style_ = style;
+    const bool visible = isVisible();
+    const QRect geo = geometry();
+    Qt::WindowFlags flags = Qt::Window;
+    if (style == 0)
+        flags |= Qt::FramelessWindowHint;
+    if (windowFlags() != flags) {
+        setWindowFlags(flags);
+        setGeometry(geo);
+        if (visible)
+            show();
+    }
+    TBarBtn->setToolTip(style == 0 ? QStringLiteral(u"タスクバ－を表示します。")
+                                   : QStringLiteral(u"タスクバ－を隠します。"));
+}
+
+bool TVtMenuF::loadBackground(const QString& path, QString* error)
+{
+    QImage img = LoadPicture(path, error);
+    if (img.isNull())
+        return false;
+    background_ = img;
+    backgroundPath_ = path;
+    update();
+    return true;
+}
+
+QImage TVtMenuF::DesignedBackground(const QSize& size)
+{
+    // Night blue into teal with a fine diagonal sheen: calm behind white and yellow text.
+    QImage img(size.isEmpty() ? QSize(510, 357) : size, QImage::Format_RGB32);
+    QPainter p(&img);
+    QLinearGradient g(0, 0, img.width(), img.height());
+    g.setColorAt(0.0, QColor(16, 24, 96));
+    g.setColorAt(0.55, QColor(24, 72, 140));
+    g.setColorAt(1.0, QColor(20, 128, 140));
+    p.fillRect(img.rect(), g);
+    p.setPen(QColor(255, 255, 255, 18));
+    for (int d = -img.height(); d < img.width(); d += 6)
+        p.drawLine(d, img.height(), d + img.height(), 0);
+    return img;
+}
+
+void TVtMenuF::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (background_.isNull())
+        p.fillRect(rect(), palette().window());
+    else
+        p.drawImage(rect(), background_);
+}
+
+void TVtMenuF::mousePressEvent(QMouseEvent* e)
+{
+    // Dragging the surface itself resizes the window from its bottom-right corner.
+    if (e->button() == Qt::LeftButton) {
+        if (windowHandle() && windowHandle()->startSystemResize(Qt::BottomEdge | Qt::RightEdge))
+            return;
+        resizing_ = true;
+        resizeStart_ = e->globalPosition().toPoint();
+        resizeStartSize_ = size();
+    }
+    QWidget::mousePressEvent(e);
+}
+
+void TVtMenuF::mouseMoveEvent(QMouseEvent* e)
+{
+    if (resizing_ && (e->buttons() & Qt::LeftButton)) {
+        const QPoint d = e->globalPosition().toPoint() - resizeStart_;
+        resize(resizeStartSize_ + QSize(d.x(), d.y()));
+    }
+    QWidget::mouseMoveEvent(e);
+}
+
+void TVtMenuF::mouseReleaseEvent(QMouseEvent* e)
+{
+    resizing_ = false;
+    QWidget::mouseReleaseEvent(e);
+}

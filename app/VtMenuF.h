@@ -1,0 +1,101 @@
+#pragma once
+// TVtMenuF, the main menu: the program's main window with the title, the version, the five menu
+// entries, the tool buttons and the calendar. Every screen is opened from here; closing it ends
+// the program.
+#include <QImage>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class QLabel;
+class QToolButton;
+class TAppHint;
+class TPCalenderFm;
+class TVbox;
+class TVLabel3d;
+class TVMenu2;
+class TWinPlace;
+
+class TVtMenuF : public QWidget {
+    Q_OBJECT
+public:
+    // Resolves the data folder, restores the placement, reads the sound switch and the window
+    // style, initialises the calendar.
+    explicit TVtMenuF(QWidget* parent = nullptr);
+    // Plays the closing sound, saves the placement and the settings, waits for the sound.
+    ~TVtMenuF() override;
+
+    // What a menu entry opens: shows the screen modally and returns its result (1 = OK). Entries
+    // without a screen tell the user so.
+    using ScreenOpener = std::function<int()>;
+    void setScreen(int index, ScreenOpener opener);
+
+    // The entry clicked: 0 stocktake, 1 order, 2 item master, 3 basic information, 4 exit.
+    void MMen(int index);
+    // Starts the relauncher beside the program and closes the menu.
+    void Restart();
+
+    // Every activation; the first one also does the one-time set-up.
+    void FormActivate();
+    bool firstActivationDone() const { return activated_; }
+    // Tool buttons by tag: 1 screen copy, 2 menu font, 3 background, 4 help, 5 mail, 6 home page,
+    // 7 tidy-up.
+    void SpeedButtonClick(int tag);
+    void SoundButtonClick();
+    void TBarBtnClick();
+
+    // 0 frameless, 1 framed and sizeable.
+    int windowStyle() const { return style_; }
+    void applyWindowStyle(int style);
+
+    // The picture the background shows (null: none), and the file it came from (empty: designed).
+    const QImage& background() const { return background_; }
+    QString backgroundPath() const { return backgroundPath_; }
+    // Loads a picture file as the background; false and the reason when it cannot be read.
+    bool loadBackground(const QString& path, QString* error = nullptr);
+    static QImage DesignedBackground(const QSize& size);
+
+    TVMenu2* VMenu21 = nullptr;
+    TVbox* TitleBox = nullptr;
+    TVLabel3d* VersionLb = nullptr;
+    TPCalenderFm* TPCalenderFm1 = nullptr;
+    TWinPlace* WinPlace1 = nullptr;
+    TAppHint* AppHint1 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;  // mail
+    QToolButton* SpeedButton2 = nullptr;  // screen copy
+    QToolButton* SpeedButton3 = nullptr;  // menu font
+    QToolButton* SpeedButton4 = nullptr;  // background
+    QToolButton* SpeedButton5 = nullptr;  // help
+    QToolButton* SpeedButton6 = nullptr;  // sound
+    QToolButton* SpeedButton7 = nullptr;  // tidy-up
+    QToolButton* Image2 = nullptr;        // home page
+    QToolButton* TBarBtn = nullptr;       // window style
+
+    // Hooks for what lands later and for tests.
+    static std::function<void(QWidget*)>& ScreenCopyHook();
+    // Starts program with arguments without a shell; the default is QProcess::startDetached.
+    static std::function<bool(const QString&, const QStringList&)>& StartDetachedHook();
+    // The wait after the closing sound (one second; tests shorten it).
+    static int& ClosingWaitMs();
+
+protected:
+    bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    QToolButton* toolButton(const QString& name, const QString& glyph, const QString& hint, int tag);
+    void showSoundState();
+    void FirstActivation();
+
+    std::array<ScreenOpener, 4> screens_;
+    int style_ = 0;
+    bool activated_ = false;
+    QImage background_;
+    QString backgroundPath_;
+    bool resizing_ = false;
+    QPoint resizeStart_;
+    QSize resizeStartSize_;
+};
