@@ -178,6 +178,7 @@ TVtMenuF::TVtMenuF(QWidget* parent) : QWidget(parent)
     SoundOn = ReadSettingBool(MenuSection, QStringLiteral("SoundOnFlg"), false);
     applyWindowStyle(ReadSettingInt(MenuSection, QStringLiteral("TBarBtn"), 0) == 1 ? 1 : 0);
     TPCalenderFm1->FrameInit();
+    showSoundState();
 }
 
 TVtMenuF::~TVtMenuF()
@@ -250,6 +251,15 @@ bool TVtMenuF::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate)
         FormActivate();
+    else if (e->type() == QEvent::Show && !activated_) {
+        // Without a window manager no activation may ever come; the one-time set-up must not
+        // depend on it.
+        activateWindow();
+        QTimer::singleShot(200, this, [this] {
+            if (!activated_)
+                FormActivate();
+        });
+    }
     return QWidget::event(e);
 }
 

@@ -34,9 +34,14 @@ TEST(SingleCopy, SecondCopyEndsAtOnceAndTheFirstRunsOn)
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 
+    // A copy of the program in a folder of its own: the first start writes its settings beside it.
+    QTemporaryDir programDir;
+    const QString program = programDir.path() + QStringLiteral("/stockle");
+    ASSERT_TRUE(QFile::copy(ProgramPath(), program));
+
     QProcess first;
     first.setProcessEnvironment(env);
-    first.start(ProgramPath(), {});
+    first.start(program, {});
     ASSERT_TRUE(first.waitForStarted());
     // Wait until the first copy holds the guard.
     const QString lock = runtime.path() + QStringLiteral("/EX_Mutex.lock");
@@ -46,7 +51,7 @@ TEST(SingleCopy, SecondCopyEndsAtOnceAndTheFirstRunsOn)
 
     QProcess second;
     second.setProcessEnvironment(env);
-    second.start(ProgramPath(), {});
+    second.start(program, {});
     ASSERT_TRUE(second.waitForFinished(5000));
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_TRUE(second.readAllStandardError().isEmpty());

@@ -1,0 +1,263 @@
+// The main menu: its settings across runs, its entries, its tool buttons and its sounds.
+#include "AppTestSupport.h"
+
+#include "app/AppInfo.h"
+#include "app/Picture.h"
+#include "base/DataFiles.h"
+#include "base/FontChoice.h"
+#include "base/SelectList.h"
+#include "controls/VLabel3d.h"
+#include "controls/VMenu2.h"
+#include "dialogs/Outside.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QToolButton>
+#include <QUrl>
+
+namespace {
+
+class Menu : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        VersionText = MakeVersionText(u"1.2.0.136"_s);
+    }
+    std::unique_ptr<TVtMenuF> makeMenu() { return std::make_unique<TVtMenuF>(); }
+    QString jpegFile(const QString& name) const
+    {
+        QImage img(40, 30, QImage::Format_RGB32);
+        img.fill(QColor(200, 40, 40));
+        const QString path = dir->path() + u'/' + name;
+        EXPECT_TRUE(img.save(path, "JPG"));
+        return path;
+    }
+    QString brokenFile(const QString& name) const
+    {
+        const QString path = dir->path() + u'/' + name;
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\xFF\xD8\xFF\xE0 this is not a picture");
+        return path;
+    }
+};
+
+TEST_F(Menu, AFreshInstallationIsFramelessAndSilentAndItsChoicesSurviveTheRun)
+{
+    {
+        auto menu = makeMenu();
+        EXPECT_EQ(menu->windowStyle(), 0);
+        EXPECT_TRUE(menu->windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_FALSE(SoundOn);
+        menu->SoundButtonClick();
+        menu->TBarBtnClick();
+        EXPECT_TRUE(SoundOn);
+        EXPECT_EQ(menu->windowStyle(), 1);
+        EXPECT_EQ(driver.sounds.last(), 7);  // heard now that sounds are on
+    }
+    EXPECT_EQ(ReadSettingText(u"MainMenu"_s, u"SoundOnFlg"_s), u"1"_s);
+    EXPECT_EQ(ReadSettingInt(u"MainMenu"_s, u"TBarBtn"_s, -1), 1);
+    SoundOn = false;
+    auto next = makeMenu();
+    EXPECT_TRUE(SoundOn);
+    EXPECT_EQ(next->windowStyle(), 1);
+    EXPECT_FALSE(next->windowFlags() & Qt::FramelessWindowHint);
+}
+
+TEST_F(Menu, ActivationSoundsAndTheFirstActivationSetUp)
+{
+    WriteSettingBool(u"MainMenu"_s, u"SoundOnFlg"_s, true);
+    auto menu = makeMenu();
+    driver.clear();
+    menu->FormActivate();
+    EXPECT_EQ(menu->VersionLb->text(), u"V 1.2.0"_s);
+    EXPECT_EQ(HelpFile, QDir(ProgramDir).filePath(u"TANAPJHP.HLP"_s));
+    ASSERT_EQ(driver.pointerMoves.size(), 1);
+    EXPECT_EQ(driver.pointerMoves[0].second, u"VMenu21"_s);
+    EXPECT_EQ(driver.sounds, (QList<int>{3, 7, 6}));
+    driver.clear();
+    menu->FormActivate();  // again after a screen closed: only the sounds
+    EXPECT_EQ(driver.sounds, (QList<int>{7, 6}));
+    EXPECT_TRUE(driver.pointerMoves.isEmpty());
+    EXPECT_TRUE(menu->SpeedButton6->autoRaise());  // flat while sounds are on
+}
+
+TEST_F(Menu, TheStoredBackgroundPicture)
+{
+    struct Case {
+        const char* what;
+        QString stored;
+        bool designed;  // the designed picture stays
+        bool empty;     // no picture at all
+    };
+    const Case cases[] = {
+        {"readable", jpegFile(u"ok.jpg"_s), false, false},
+        {"gone", dir->path() + u"/gone.jpg"_s, true, false},
+        {"damaged", brokenFile(u"bad.jpg"_s), false, true},
+    };
+    for (const Case& c : cases) {
+        WriteSettingText(u"MainMenu"_s, u"BackGrp"_s, c.stored);
+        auto menu = makeMenu();
+        const QImage designed = menu->background();
+        menu->FormActivate();
+        EXPECT_EQ(menu->background().isNull(), c.empty) << c.what;
+        EXPECT_EQ(menu->background() == designed, c.designed) << c.what;
+        if (!c.empty && !c.designed) {
+            EXPECT_EQ(menu->background().size(), QSize(40, 30)) << c.what;
+        }
+        // The settings file keeps the path whatever happened.
+        EXPECT_EQ(ReadSettingText(u"MainMenu"_s, u"BackGrp"_s), c.stored) << c.what;
+    }
+}
+
+TEST_F(Menu, ChoosingABackgroundStoresItAtOnceUnlessItCannotBeRead)
+{
+    auto menu = makeMenu();
+    const QString good = jpegFile(u"good.jpeg"_s);
+    driver.answerText(good);
+    menu->SpeedButtonClick(3);
+    EXPECT_EQ(driver.last().kind, Kind::OpenFile);
+    EXPECT_EQ(driver.last().extra.value(u"folder"_s).toString(), ScrJpgDir);
+    EXPECT_EQ(ReadSettingText(u"MainMenu"_s, u"BackGrp"_s), good);
+    EXPECT_EQ(menu->backgroundPath(), good);
+
+    // The next chooser starts in the picture's folder; a broken picture is reported and not stored.
+    driver.answerText(brokenFile(u"broken.jpg"_s));
+    menu->SpeedButtonClick(3);
+    EXPECT_EQ(driver.asked[driver.asked.size() - 2].extra.value(u"folder"_s).toString(), dir->path());
+    EXPECT_EQ(driver.last().kind, Kind::Notice);
+    EXPECT_EQ(ReadSettingText(u"MainMenu"_s, u"BackGrp"_s), good);
+    EXPECT_EQ(menu->backgroundPath(), good);
+}
+
+TEST_F(Menu, EntriesOpenTheirScreensAndClearTheSelection)
+{
+    auto menu = makeMenu();
+    int masterShown = 0;
+    menu->setScreen(2, [&] { ++masterShown; return 0; });
+    menu->VMenu21->setMenuN(2);
+    menu->MMen(2);
+    EXPECT_EQ(masterShown, 1);
+    EXPECT_EQ(menu->VMenu21->MenuN(), -1);
+
+    // Screens that are not there yet say so.
+    for (int entry : {0, 1, 3}) {
+        driver.clear();
+        menu->MMen(entry);
+        ASSERT_EQ(driver.askedCount(Kind::Notice), 1) << entry;
+        EXPECT_EQ(menu->VMenu21->MenuN(), -1);
+    }
+    EXPECT_TRUE(started.isEmpty());
+}
+
+TEST_F(Menu, BasicInformationRegisteredRestartsThroughTheRelauncher)
+{
+    auto menu = makeMenu();
+    menu->show();
+    int result = 0;
+    menu->setScreen(3, [&] { return result; });
+    menu->MMen(3);  // closed with its return button: no restart
+    EXPECT_TRUE(started.isEmpty());
+    EXPECT_TRUE(menu->isVisible());
+    result = 1;
+    menu->MMen(3);
+    ASSERT_EQ(started.size(), 3);
+    EXPECT_EQ(started[0], QDir(ProgramDir).filePath(u"relauncher"_s));
+    EXPECT_EQ(started[1], ProgramBaseName());
+    EXPECT_FALSE(started[2].isEmpty());
+    EXPECT_FALSE(menu->isVisible());
+}
+
+TEST_F(Menu, ExitClosesTheMenu)
+{
+    auto menu = makeMenu();
+    menu->show();
+    menu->MMen(4);
+    EXPECT_FALSE(menu->isVisible());
+}
+
+TEST_F(Menu, ToolButtons)
+{
+    WriteSettingBool(u"MainMenu"_s, u"SoundOnFlg"_s, true);
+    auto menu = makeMenu();
+    QList<QUrl> opened;
+    SetUrlOpener([&](const QUrl& u) { opened << u; return true; });
+    SetOnlineProbe([] { return false; });
+
+    driver.clear();
+    menu->SpeedButtonClick(4);
+    EXPECT_EQ(driver.helpTopics, QStringList{u"HLP000001"_s});
+    EXPECT_EQ(driver.sounds.first(), 5);
+
+    driver.clear();
+    menu->SpeedButtonClick(5);
+    EXPECT_EQ(driver.sounds.first(), 1);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].scheme(), u"mailto"_s);
+    EXPECT_TRUE(opened[0].query(QUrl::FullyDecoded).contains(u"ストックルV 1.2.0"_s));
+    EXPECT_TRUE(opened[0].query(QUrl::FullyDecoded).contains(u"質問"_s));
+
+    // Offline, the home page button only says so.
+    driver.clear();
+    menu->SpeedButtonClick(6);
+    EXPECT_EQ(driver.sounds.first(), 1);
+    EXPECT_EQ(driver.last().kind, Kind::Info);
+    EXPECT_EQ(opened.size(), 1);
+
+    driver.clear();
+    driver.answerButton(1);
+    menu->SpeedButtonClick(7);
+    EXPECT_EQ(driver.askedCount(Kind::SelectList), 1);
+    EXPECT_EQ(driver.last().extra.value(u"prompt"_s).toString(), u" 削除するﾌｧｲﾙを選択します。"_s);
+
+    // The chosen menu font is used for this run.
+    QFont chosen(u"IPAGothic"_s, 20);
+    driver.answerText(chosen.toString());
+    menu->SpeedButtonClick(2);
+    EXPECT_EQ(driver.last().kind, Kind::ChooseFont);
+    EXPECT_EQ(menu->VMenu21->font().pointSize(), 20);
+
+    // Screen copies connect later: the button stays disabled.
+    EXPECT_FALSE(menu->SpeedButton2->isEnabled());
+    SetUrlOpener(nullptr);
+    SetOnlineProbe(nullptr);
+}
+
+TEST(Picture, JpegDecodingNeverFailsHard)
+{
+    QImage img(16, 8, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    QByteArray good;
+    {
+        QBuffer buf(&good);
+        buf.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(img.save(&buf, "JPG"));
+    }
+    QString error;
+    const QImage decoded = DecodeJpeg(good, &error);
+    ASSERT_FALSE(decoded.isNull()) << error.toStdString();
+    EXPECT_EQ(decoded.size(), QSize(16, 8));
+    EXPECT_GT(QColor(decoded.pixel(4, 4)).blue(), 200);
+
+    const QByteArray hostile[] = {
+        {},
+        good.left(good.size() / 2),
+        good.left(20),
+        QByteArray("\xFF\xD8"),
+        QByteArray(5000, '\xFF'),
+        QByteArray("BM not a jpeg at all"),
+    };
+    for (const QByteArray& bytes : hostile) {
+        error.clear();
+        const QImage out = DecodeJpeg(bytes, &error);
+        // A truncated picture may still decode (libjpeg fills the rest); what matters is no crash
+        // and a message whenever nothing came out.
+        if (out.isNull()) {
+            EXPECT_FALSE(error.isEmpty()) << bytes.size();
+        }
+    }
+}
+
+} // namespace
