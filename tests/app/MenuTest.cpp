@@ -5,7 +5,6 @@
 #include "app/Picture.h"
 #include "base/DataFiles.h"
 #include "base/FontChoice.h"
-#include "base/SelectList.h"
 #include "controls/VLabel3d.h"
 #include "controls/VMenu2.h"
 #include "dialogs/Outside.h"
@@ -209,7 +208,7 @@ TEST_F(Menu, ToolButtons)
     driver.clear();
     driver.answerButton(1);
     menu->SpeedButtonClick(7);
-    EXPECT_EQ(driver.askedCount(Kind::SelectList), 1);
+    EXPECT_EQ(driver.askedCount(u"SelectListMarks"_s), 1);
     EXPECT_EQ(driver.last().extra.value(u"prompt"_s).toString(), u" 削除するﾌｧｲﾙを選択します。"_s);
 
     // The chosen menu font is used for this run.

@@ -2,7 +2,6 @@
 #include "DataTestSupport.h"
 
 #include "base/DataFiles.h"
-#include "base/SelectList.h"
 #include "data/TidyUp.h"
 #include "support/ScriptedDriver.h"
 
@@ -52,7 +51,7 @@ TEST_F(TidyUp, TheDialogGetsTheListAndOnlyTheFilesLeftMarkedAreDeleted)
     driver.answer(Answer{0, u"011"_s, {}});
     EXPECT_TRUE(TidyUpSheets(folder(), u"ord,zik"_s, u" 削除するﾌｧｲﾙを選択します。"_s));
 
-    ASSERT_EQ(driver.askedCount(Kind::SelectList), 1);
+    ASSERT_EQ(driver.askedCount(u"SelectListMarks"_s), 1);
     const Question q = driver.last();
     EXPECT_EQ(q.lines, (QStringList{u"061201.ord"_s, u"061214.zik"_s, u"棚卸12月.zik"_s}));
     EXPECT_EQ(q.extra.value(u"marks"_s).toString(), u"110"_s);
