@@ -1,5 +1,8 @@
 #include "master/MasterColumns.h"
 
+#include "sheet/GridColumn.h"
+#include "sheet/GridModel.h"
+
 QStringList MasterColumnCaptions()
 {
     return {QStringLiteral("No"),        QStringLiteral("Ck"),       QStringLiteral(u"品名"),
@@ -16,4 +19,79 @@ QString MasterCaptionText()
     for (const QString& c : captions)
         text += c + u',';
     return text;
+}
+
+namespace {
+
+struct ColumnSpec {
+    TAlignment align;
+    TInputDataType type;
+    TInplaceKind kind;
+    TImeMode ime;
+    int font;  // 0 standard, 1 bold, 2 navy bold italic
+};
+
+// No, Ck, 品名, 読み, 分類, 単位, 規格, 単価, 発注点, 発注量, 在庫, 仕入A, 仕入B, 備考.
+const ColumnSpec Specs[14] = {
+    {taCenter, dtString, ikEdit, imClose, 0},
+    {taCenter, dtString, ikCheckBox, imClose, 0},
+    {taLeftJustify, dtString, ikEdit, imHira, 0},
+    {taLeftJustify, dtString, ikEdit, imSKata, 0},
+    {taCenter, dtString, ikComboBox, imClose, 0},
+    {taCenter, dtString, ikComboBox, imClose, 0},
+    {taLeftJustify, dtString, ikEdit, imClose, 0},
+    {taRightJustify, dtInteger, ikEdit, imClose, 1},
+    {taRightJustify, dtInteger, ikEdit, imClose, 2},
+    {taRightJustify, dtInteger, ikEdit, imClose, 2},
+    // A combo kind without a registered control: edited as text.
+    {taRightJustify, dtInteger, ikComboBox, imClose, 2},
+    {taLeftJustify, dtString, ikComboBox, imClose, 0},
+    {taLeftJustify, dtString, ikComboBox, imClose, 0},
+    {taLeftJustify, dtString, ikEdit, imHira, 0},
+};
+
+QFont StandardFont()
+{
+    QFont f(QStringLiteral(u"ＭＳ Ｐゴシック"));
+    f.setPixelSize(12);
+    return f;
+}
+
+} // namespace
+
+QList<int> MasterColumnWidths()
+{
+    return {41, 27, 104, 57, 38, 35, 64, 54, 58, 58, 64, 41, 39, 102};
+}
+
+void SetUpMasterGrid(GridModel& grid)
+{
+    const QStringList captions = MasterColumnCaptions();
+    const QList<int> widths = MasterColumnWidths();
+    grid.setColCount(14);
+    grid.setFixedCols(1);
+    grid.setFixedRows(1);
+    grid.setGridStyle(gsStriped);
+    grid.setStripeColor(QColor(240, 248, 255));
+    grid.setGridInpCol(-1);
+    for (int c = 0; c < 14; ++c) {
+        TGridColumn& col = grid.GridColumns()[c];
+        const ColumnSpec& s = Specs[c];
+        col.setCaption(captions[c]);
+        col.setFixAlignment(taCenter);
+        col.setAlignment(s.align);
+        col.setDataType(s.type);
+        col.setInplKind(s.kind);
+        col.setImeMode(s.ime);
+        col.setCanEdit(true);
+        QFont f = StandardFont();
+        if (s.font >= 1)
+            f.setBold(true);
+        if (s.font == 2)
+            f.setItalic(true);
+        col.setFont(f);
+        // Navy text for the stock columns waits for a font colour in the grid's column model.
+        grid.setColWidths(c, widths[c]);
+        grid.setCells(c, 0, captions[c]);
+    }
 }
