@@ -12,6 +12,7 @@
 #include "dialogs/CalcEngine.h"
 #include "dialogs/PCalcF.h"
 #include "dialogs/RealDriver.h"
+#include "master/VtananewF.h"
 
 #include <QFont>
 #include <QFontDialog>
@@ -81,6 +82,7 @@ std::unique_ptr<Screens> CreateScreens(RealDriver* driver)
     screens->calc = std::make_unique<TPCalcF>();
     if (driver) {
         driver->RegisterDialog(KitchenCalcKind(), screens->calc->Handler());
+        driver->RegisterDialog(EditItemRowKind(), RunEditItemRow);
         RegisterAppDialogs(*driver);
     }
     return screens;
