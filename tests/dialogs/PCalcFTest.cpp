@@ -1,6 +1,8 @@
 // The kitchen calculator form: key sources, keypad clicks, activation, close rules, and the form
 // as the real handler of KitchenCalc.
 #include "dialogs/PCalcF.h"
+#include "controls/CuteButton.h"
+#include "controls/EditEx.h"
 
 #include "controls/ManyBtn.h"
 #include "support/ScriptedDriver.h"
