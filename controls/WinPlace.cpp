@@ -87,9 +87,13 @@ WindowPlacement TWinPlace::placementOf(const QWidget* w)
                 : w->isMaximized() ? WindowPlacement::ShowMaximized
                 : w->isMinimized() ? WindowPlacement::ShowMinimized
                                    : WindowPlacement::ShowNormal;
-    const QRect frame = w->frameGeometry();
-    // A maximised or minimised window keeps the rectangle it returns to.
-    p.normal = (w->isMaximized() || w->isMinimized()) && w->normalGeometry().isValid() ? w->normalGeometry() : frame;
+    // The rectangle is the window's position (its frame's top left, what move() takes) with its inner
+    // size (what resize() takes), so a restore puts the window back exactly, frame or not. A
+    // maximised or minimised window keeps the rectangle it returns to.
+    const bool away = (w->isMaximized() || w->isMinimized()) && w->normalGeometry().isValid();
+    const QRect inner = away ? w->normalGeometry() : w->geometry();
+    const QPoint frameOffset = w->geometry().topLeft() - w->frameGeometry().topLeft();
+    p.normal = QRect(inner.topLeft() - frameOffset, inner.size());
     p.minPosition = QPoint(-1, -1);
     p.maxPosition = QPoint(-1, -1);
     return p;

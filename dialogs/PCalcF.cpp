@@ -7,6 +7,8 @@
 #include "controls/WidgetRoutines.h"
 #include "controls/WinPlace.h"
 
+#include <QTimer>
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
@@ -144,7 +146,12 @@ void TPCalcF::FormActivate()
     engine_.activate(startText_);
     showDisplay();
     setFocus();
-    PointAt(enterBtn_, 1);
+    // The pointer goes to Enter once the window has its final place on the screen (the platform
+    // may still move it right after showing it).
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            PointAt(enterBtn_, 1);
+    });
 }
 
 void TPCalcF::showEvent(QShowEvent* event)

@@ -53,6 +53,17 @@ TEST(TWinPlace, SavesAndRestoresWithoutShowing)
     TWinPlace(&again).RestorePlacement();
     EXPECT_EQ(again.size(), QSize(640, 480));
     EXPECT_FALSE(again.isVisible());
+
+    // Shown and saved again, restored again: the same place and size, nothing grows.
+    again.show();
+    again.move(70, 80);
+    TWinPlace(&again).SavePlacement();
+    QWidget third;
+    third.setObjectName(QStringLiteral("VtMasF"));
+    third.show();
+    TWinPlace(&third).RestorePlacement();
+    EXPECT_EQ(third.size(), QSize(640, 480));
+    EXPECT_EQ(third.pos(), again.pos());
     TWinPlace::SetStoreFileForTests(QString());
 }
 

@@ -36,6 +36,8 @@ struct Shown {
     {
         form.Prepare(calcQuestion(startText));
         form.show();
+        (void)QTest::qWaitForWindowExposed(&form);
+        QApplication::processEvents();
     }
     QString display() const { return form.Edit1()->text(); }
     QPoint cellCentre(int cell) const { return form.DenBtn()->CellRect(cell).center(); }
