@@ -89,7 +89,9 @@ void ShowNodeRows(GridModel& grid, QStringList& rows, int& current, int n, int c
 {
     if (n == 0)
         HiddenAmountTotal = 0;
-    MergeGridRows(grid, rows, current, n);
+    // Showing the node that is already shown takes its rows back first as well; otherwise they
+    // would be missing from rows when the node's rows are taken out again.
+    MergeGridRows(grid, rows, current, AnyOtherNode);
     SortRowsByCategory(rows, categoryField);
     if (n == 0) {
         ListToGrid(grid, rows);

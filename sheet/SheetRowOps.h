@@ -11,6 +11,8 @@ class QObject;
 
 // Rows of the grid go back into rows: nothing when current is n or −1; the whole grid when the
 // root was shown (current 0); otherwise the grid's used rows are appended, blank rows left out.
+// As n for MergeGridRows: merge whatever node is shown.
+inline constexpr int AnyOtherNode = -2;
 void MergeGridRows(GridModel& grid, QStringList& rows, int current, int n);
 // Moves the rows of node n out of rows and returns them in their order. A row belongs to the node
 // when its category is one of nodeNames (comma-joined, letter case ignored); the last node of the
