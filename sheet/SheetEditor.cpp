@@ -1,0 +1,529 @@
+#include "sheet/SheetEditor.h"
+
+#include "base/DataFiles.h"
+#include "base/Fields.h"
+#include "base/Interaction.h"
+#include "base/Settings.h"
+#include "base/ShiftJis.h"
+#include "base/TextConv.h"
+#include "data/BasicInfo.h"
+#include "data/CategorySums.h"
+#include "data/CategoryTree.h"
+#include "data/TreeModel.h"
+#include "sheet/EditItemRow.h"
+#include "sheet/GridModel.h"
+#include "sheet/GridUtils.h"
+#include "sheet/SelectList.h"
+#include "sheet/SheetRowOps.h"
+
+#include <QHash>
+#include <algorithm>
+
+namespace {
+constexpr int RowMemorySize = 200;
+const QString KeyColumnBits = QStringLiteral("SgKSelV");
+const QString KeyPrintChoice = QStringLiteral("PrinSelStr");
+const QString KeyOrientation = QStringLiteral("POrient");
+const QString KeyWidths = QStringLiteral("SGridEx1");
+} // namespace
+
+SheetEditor::SheetEditor(GridModel& grid, TreeModel& tree) : grid_(grid), tree_(tree)
+{
+    OnTreeChange = [this](int node) { BunruiTvChange(node); };
+}
+
+void SheetEditor::changed()
+{
+    if (OnViewChanged)
+        OnViewChanged();
+}
+
+void SheetEditor::commitGrid()
+{
+    if (CloseCellControl)
+        CloseCellControl();
+    grid_.CommitEdit();
+}
+
+void SheetEditor::treeChanged(int node)
+{
+    if (OnTreeChange)
+        OnTreeChange(node);
+}
+
+QString SheetEditor::nodeNames(int node) const
+{
+    return tree_.isValid(node) ? SubtreeNames(tree_, node) : QString();
+}
+
+QList<QStringList>& SheetEditor::partnerRows()
+{
+    return PartnerRows ? *PartnerRows : ownPartnerRows_;
+}
+
+QList<QStringList>& SheetEditor::partnerMemos()
+{
+    return PartnerMemos ? *PartnerMemos : ownPartnerMemos_;
+}
+
+// --- Life -------------------------------------------------------------------------------------------
+
+void SheetEditor::FmCreate(const QString& section, int sheetKind, int categoryField, bool memoVisible)
+{
+    Section = section;
+    SheetKind = sheetKind;
+    CategoryField = categoryField;
+    MemoVisible = memoVisible;
+    SheetRows.clear();
+    UndoSortRows.clear();
+    ColumnChoiceBits = ReadSettingInt(section, KeyColumnBits, 0);
+    PrintChoice = ReadSettingText(section, KeyPrintChoice, QString());
+    PrintOrientation = ReadSettingInt(section, KeyOrientation, 0) == 1 ? 1 : 0;
+    Activated = false;
+}
+
+void SheetEditor::FmActivate()
+{
+    if (Activated)
+        return;
+    Sg_Create();
+    MasTxtListInit();
+    EditModeInit(0);
+    Activated = true;
+}
+
+void SheetEditor::Sg_Create()
+{
+    LoadColumnWidths(Section, KeyWidths, grid_);
+    for (int c = 0; c < grid_.ColCount(); ++c)
+        if (const TGridColumn* def = grid_.column(c))
+            grid_.setCells(c, 0, def->Caption());
+    grid_.SetEditType(0);
+}
+
+void SheetEditor::MasTxtListInit()
+{
+    ManyBtnInit();
+    if (SheetKind == 1) {
+        TorihikiDataSet_Tv();
+    } else {
+        const QString error = LoadTreeAtLevel(tree_, CategoryFile, 1);
+        if (!error.isEmpty())
+            NoticeBox(QStringLiteral(u"確認"), QuoteText(error));
+    }
+    if (tree_.selected() < 0 && !tree_.isEmpty())
+        tree_.select(0);
+    SgBunruiTvSelect_Call(0);
+}
+
+void SheetEditor::ManyBtnInit()
+{
+    CurrentNode = -1;
+    if (RowMemory.size() < RowMemorySize)
+        RowMemory.resize(RowMemorySize, 0);
+}
+
+void SheetEditor::TorihikiDataSet_Tv()
+{
+    const int n = BuildPartnerRecords();
+    tree_.clear();
+    bool haveTop = false;
+    for (int i = 0; i < n && i < PartnerRecords.size(); ++i) {
+        const TJigyouSha& rec = PartnerRecords.at(i);
+        const int level = rec.Checked || !haveTop ? 0 : 1;
+        haveTop = haveTop || level == 0;
+        tree_.append(rec.Name, level);
+    }
+}
+
+void SheetEditor::FmDestroy()
+{
+    WriteSettingInt(Section, KeyColumnBits, ColumnChoiceBits);
+    WriteSettingText(Section, KeyPrintChoice, PrintChoice);
+    SaveColumnWidths(Section, KeyWidths, grid_);
+    WriteSettingInt(Section, KeyOrientation, PrintOrientation);
+}
+
+QString SheetEditor::StatusBarFNameSet(const QString& path)
+{
+    FileNameText = FileNamePart(path);
+    changed();
+    return FileNameText;
+}
+
+// --- Files ------------------------------------------------------------------------------------------
+
+QString SheetEditor::LoadSGrid(const QString& path, bool show)
+{
+    TextFileResult r = ReadTextFile(path);
+    if (!r.ok())
+        return r.error;
+    SheetRows = std::move(r.lines);
+    ManyBtnInit();
+    if (show)
+        SgSelkeiSet();
+    return {};
+}
+
+QStringList SheetEditor::AllRows()
+{
+    QStringList rows = SheetRows;
+    if (CurrentNode >= 0) {
+        commitGrid();
+        MergeGridRows(grid_, rows, CurrentNode, AnyOtherNode);
+    }
+    SortRowsByCategory(rows, CategoryField);
+    return rows;
+}
+
+QString SheetEditor::SaveSGrid(const QString& path)
+{
+    SgBunruiTvSelect_Call(0);
+    // Without a shown root (inactive frame, empty tree) the grid still holds rows of its own.
+    const QStringList rows = CurrentNode == 0 ? SheetRows : AllRows();
+    return WriteTextFile(path, rows);
+}
+
+int SheetEditor::SgSelkeiSet()
+{
+    SortRowsByCategory(SheetRows, CategoryField);
+    ListToGrid(grid_, SheetRows);
+    // The grid now holds the whole sheet, as it does with the root shown: the next node change
+    // must take its rows back, edits included.
+    CurrentNode = 0;
+    UndoSortRows.clear();
+    if (!tree_.isEmpty() && tree_.selected() != 0)
+        tree_.select(0);
+    ShownNodeName = tree_.isEmpty() ? QString() : tree_.text(0);
+    return MaxLabelSet();
+}
+
+int SheetEditor::MaxLabelSet()
+{
+    const int count = LastUsedRow(grid_) - grid_.FixedRows() + 1;
+    ListKensuu(count, true);
+    return count;
+}
+
+void SheetEditor::ListKensuu(int count, bool mark)
+{
+    CountText = QString::asprintf("%4d", count);
+    if (mark && tree_.isValid(tree_.selected()))
+        tree_.SetMark(tree_.selected(), count);
+    changed();
+}
+
+// --- Nodes ------------------------------------------------------------------------------------------
+
+void SheetEditor::SgBunruiTvSelect(int node)
+{
+    if (!Activated)
+        return;
+    node = std::max(0, node);
+    commitGrid();
+    UndoSortRows.clear();
+    if (CurrentNode >= 0 && CurrentNode < RowMemory.size())
+        RowMemory[CurrentNode] = grid_.Row();
+    ShownNodeName = tree_.isValid(node) ? tree_.text(node) : QString();
+    ShowNodeRows(grid_, SheetRows, CurrentNode, node, CategoryField, SheetKind == 0 ? 6 : 0, nodeNames(node));
+    const int remembered = node < RowMemory.size() ? RowMemory.at(node) : 0;
+    const int row = std::clamp(remembered, 1, std::max(1, grid_.RowCount() - 1));
+    grid_.setCurrent(std::max(grid_.Col(), grid_.FixedCols()), row);
+    MaxLabelSet();
+}
+
+void SheetEditor::SgBunruiTvSelect_Call(int node)
+{
+    if (tree_.selected() < 0)
+        return;
+    node = std::max(0, node);
+    if (tree_.selected() == node)
+        treeChanged(node); // the selection does not change, so the change event is run here
+    else
+        BunruiTvSelectIdx(node);
+    SgBunruiTvSelect(node);
+}
+
+void SheetEditor::BunruiTvChange(int node)
+{
+    SgBunruiTvSelect(node);
+}
+
+void SheetEditor::BunruiTvSelectNewIndex(int node, bool resort)
+{
+    if (resort)
+        SortRowsByCategory(SheetRows, CategoryField);
+    BunruiTvSelectIdx(node);
+    BunruiCountMArkSetAll();
+}
+
+void SheetEditor::BunruiTvSelectIdx(int node)
+{
+    const int before = tree_.selected();
+    tree_.select(node);
+    if (tree_.selected() != before && tree_.selected() >= 0)
+        treeChanged(tree_.selected());
+}
+
+void SheetEditor::BunruiCountMArkSetAll()
+{
+    QList<int> counts;
+    if (SheetKind == 1) {
+        const QString marks = PartnerRowCounts(partnerRows());
+        for (QChar c : marks)
+            counts << (c == u'1' ? 1 : 0);
+    } else {
+        // The subtree totals go to the marks only; the per-category counts stay as the sort left them.
+        const QList<int> perCategory = CategoryRowCounts;
+        SumNodeCounts(tree_);
+        counts = CategoryRowCounts;
+        CategoryRowCounts = perCategory;
+    }
+    tree_.SetMarks(counts);
+    MaxLabelSet();
+}
+
+// --- Order sheet lists ------------------------------------------------------------------------------
+
+void SheetEditor::ORD_List2Sg(int partner)
+{
+    if (partner < 0)
+        return;
+    QList<QStringList>& rows = partnerRows();
+    QList<QStringList>& memos = partnerMemos();
+    if (rows.size() <= partner)
+        rows.resize(partner + 1);
+    if (memos.size() <= partner)
+        memos.resize(partner + 1);
+    CommaListToGrid(grid_, rows.at(partner), 38);
+    MemoLines = memos.at(partner);
+    changed();
+}
+
+void SheetEditor::ORD_Sg2List(int partner)
+{
+    if (partner < 0)
+        return;
+    commitGrid();
+    QList<QStringList>& rows = partnerRows();
+    QList<QStringList>& memos = partnerMemos();
+    if (rows.size() <= partner)
+        rows.resize(partner + 1);
+    if (memos.size() <= partner)
+        memos.resize(partner + 1);
+    GridToCommaList(grid_, rows[partner]);
+    memos[partner] = MemoLines;
+}
+
+// --- Clearing and rows ------------------------------------------------------------------------------
+
+bool SheetEditor::THyouClearBtnClick()
+{
+    if (!ConfirmBox(QStringLiteral(u"確認"), QStringLiteral(u"この表を、全てクリア－しますか？"), true))
+        return false;
+    SGridClear_Call();
+    return true;
+}
+
+void SheetEditor::SGridClear_Call()
+{
+    commitGrid();
+    ClearGrid(grid_);
+    const int selected = tree_.selected();
+    if (selected < 0) {
+        MaxLabelSet();
+        return;
+    }
+    if (SheetKind == 1) {
+        ORD_Sg2List(selected);
+    } else {
+        if (selected == 0)
+            SheetRows.clear();
+        SortRowsByCategory(SheetRows, CategoryField);
+    }
+    BunruiCountMArkSetAll();
+}
+
+void SheetEditor::SgGyo_EditCall(int op)
+{
+    commitGrid();
+    grid_.RowEdit(op);
+    if (MaxLabelSet() <= 0) {
+        const int selected = tree_.selected();
+        if (SheetKind == 1)
+            ORD_Sg2List(selected);
+        else if (selected >= 0)
+            SgBunruiTvSelect(selected);
+    }
+    BunruiCountMArkSetAll();
+}
+
+void SheetEditor::EditModeInit(int mode)
+{
+    if (CloseCellControl)
+        CloseCellControl();
+    grid_.SetEditMode(mode);
+    EdHyouEdCheck();
+}
+
+void SheetEditor::EdHyouEdCheck()
+{
+    EditModeStatus = grid_.EditModeText();
+    changed();
+}
+
+void SheetEditor::CedClearClick()
+{
+    grid_.CellEdit(5);
+}
+
+// --- Item entry -------------------------------------------------------------------------------------
+
+void SheetEditor::TNewMakeBtnClick(int tag)
+{
+    if (tag < 1 || tag > 3)
+        return;
+    const QString title = tag == 1 ? QStringLiteral(u"新規作成")
+                        : tag == 2 ? QStringLiteral(u"コピ－して作成")
+                                   : QStringLiteral(u"編　集");
+    commitGrid();
+    for (;;) {
+        int inserted = -1;
+        if (tag != 3) {
+            const int row = grid_.Row();
+            const QString remembered = ListToCommaText(grid_.Rows(row));
+            const bool inUse = row < grid_.RowCount() - 3 && !grid_.Cells(3, row).trimmed().isEmpty();
+            if (tag == 2 || inUse || row >= grid_.RowCount() - 3) {
+                const int before = grid_.RowCount();
+                grid_.setCurrent(grid_.Col(), row);
+                grid_.RowEdit(6);
+                if (grid_.RowCount() > before)
+                    inserted = grid_.Row();
+            }
+            if (tag == 2 && inserted >= 0)
+                grid_.setRows(inserted, CommaTextToList(remembered));
+        }
+        grid_.SetEditType(0);
+        EdHyouEdCheck();
+        const int row = grid_.Row();
+        QString result;
+        if (!EditItemRow(title, ListToCommaText(grid_.Rows(row)), GridColor, result)) {
+            if (inserted >= 0) {
+                grid_.setCurrent(grid_.Col(), inserted);
+                grid_.RowEdit(4);
+            }
+            break;
+        }
+        const int n = SplitToFields(u',', result) + 1;
+        for (int k = 0; k < n && k < grid_.ColCount() && k < FieldCount; ++k)
+            grid_.setCells(k, row, Fields[size_t(k)]);
+        if (tag == 3) {
+            if (row >= grid_.RowCount() - 1)
+                break;
+            grid_.setCurrent(grid_.Col(), row + 1);
+        }
+    }
+    BunruiCountMArkSetAll();
+}
+
+// --- Duplicates, sort, search, back -----------------------------------------------------------------
+
+int SheetEditor::JyuFukuCkClick()
+{
+    SgBunruiTvSelect_Call(0);
+    if (CurrentNode != 0) {
+        SheetRows = AllRows();
+        SgSelkeiSet();
+    }
+    // Lines grouped by item name in the order of their first line: the same list a scan of every
+    // later line for each line gives, without its square time.
+    QHash<QString, QList<int>> byName;
+    QList<QString> order;
+    QStringList category;
+    for (int i = 0; i < SheetRows.size(); ++i) {
+        SplitToFields(u',', SheetRows.at(i));
+        const QString& name = Fields[1];
+        auto it = byName.find(name);
+        if (it == byName.end()) {
+            byName.insert(name, {i});
+            order << name;
+        } else {
+            it->append(i);
+        }
+    }
+    QStringList entries;
+    QList<int> lineOf;
+    for (const QString& name : std::as_const(order)) {
+        const QList<int>& lines = byName[name];
+        if (lines.size() < 2)
+            continue;
+        for (int i : lines) {
+            SplitToFields(u',', SheetRows.at(i));
+            entries << QString::asprintf("%04d,", i + 1) + Fields[1] + u',' + Fields[3];
+            lineOf << i;
+        }
+    }
+    const QString title = QStringLiteral(u"確認");
+    if (entries.isEmpty()) {
+        NoticeBox(title, QStringLiteral(u"重複して登録された品目はありません。"));
+        return 0;
+    }
+    QString marks(entries.size(), u'0');
+    if (!SelectListMarks(entries, marks, QStringLiteral(u"チェックされた重複品目を削除します。")))
+        return 0;
+    QList<int> doomed;
+    for (qsizetype k = 0; k < marks.size() && k < lineOf.size(); ++k)
+        if (marks.at(k) == u'1')
+            doomed << lineOf.at(k);
+    std::sort(doomed.begin(), doomed.end(), std::greater<int>());
+    doomed.erase(std::unique(doomed.begin(), doomed.end()), doomed.end());
+    for (int i : std::as_const(doomed))
+        SheetRows.removeAt(i);
+    SgSelkeiSet();
+    if (!doomed.isEmpty())
+        NoticeBox(title, QString::asprintf("%d", int(doomed.size())) + QStringLiteral(u"個の重複品目を削除しました。"));
+    return int(doomed.size());
+}
+
+void SheetEditor::CedSortClick(int tag)
+{
+    if (tag == 1) {
+        commitGrid();
+        GridToList(grid_, UndoSortRows);
+        SortByChosenColumn(grid_);
+    } else if (tag == 2 && !UndoSortRows.isEmpty()) {
+        commitGrid();
+        ListToGrid(grid_, UndoSortRows);
+        MaxLabelSet();
+    }
+}
+
+QStringList SheetEditor::SearchLines()
+{
+    SgBunruiTvSelect_Call(0);
+    if (CurrentNode != 0) {
+        SheetRows = AllRows();
+        SgSelkeiSet();
+    }
+    return SheetRows;
+}
+
+void SheetEditor::FormAbortBtnClick()
+{
+    PlaySound(2);
+    if (SheetKind == 1)
+        ORD_Sg2List(tree_.selected()); // the partner's rows live in the partner lists
+    else
+        SgBunruiTvSelect(0);
+}
+
+QList<int> SearchLinesFor(const QStringList& lines, const QString& word)
+{
+    QList<int> found;
+    if (word.isEmpty())
+        return found;
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines.at(i).contains(word))
+            found << i;
+    return found;
+}

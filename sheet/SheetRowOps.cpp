@@ -1,0 +1,234 @@
+#include "sheet/SheetRowOps.h"
+
+#include "base/Choices.h"
+#include "base/TextConv.h"
+#include "data/BasicInfo.h"
+#include "data/CategorySums.h"
+#include "data/CategoryTree.h"
+#include "data/LineFields.h"
+#include "sheet/GridModel.h"
+#include "sheet/GridUtils.h"
+#include "sheet/SelectList.h"
+
+#include <QObject>
+#include <QSet>
+
+std::function<void(GridModel&, const QString&)> AssignClipboardColumnsHook;
+
+namespace {
+
+// A row line whose fields are all empty (only separators left).
+bool IsBlankLine(const QString& line)
+{
+    for (QChar c : line)
+        if (c != u',' && !IsBlankChar(c))
+            return false;
+    return true;
+}
+
+double FieldValue(QStringView field)
+{
+    return ParseFloat(field.toString());
+}
+
+} // namespace
+
+void MergeGridRows(GridModel& grid, QStringList& rows, int current, int n)
+{
+    if (current == n || current < 0)
+        return;
+    QStringList shown;
+    GridToList(grid, shown);
+    if (current == 0) {
+        // The grid held the whole sheet. Blank rows are dropped as they are for a category, so
+        // they cannot pile up under the last node.
+        rows.clear();
+        rows.reserve(shown.size());
+    }
+    for (QString& line : shown)
+        if (!IsBlankLine(line))
+            rows.append(std::move(line));
+}
+
+QStringList TakeNodeRows(QStringList& rows, int n, int categoryField, int amountField, const QString& nodeNames)
+{
+    // Membership by category position: the same lookup the sort and the counts use, so a node
+    // shows exactly the rows it is counted with (letter case ignored, unlisted texts belong to
+    // the last node, and so to every node above it).
+    const int lastNode = int(CategoryList.size()) - 1;
+    QSet<int> positions;
+    if (n == lastNode && lastNode >= 0) {
+        // Unlisted texts sit at the last position; a last name that repeats an earlier one is
+        // that earlier category and so not the last node's.
+        positions.insert(lastNode);
+    } else {
+        for (const QString& name : nodeNames.split(u',', Qt::SkipEmptyParts))
+            positions.insert(CategoryPosition(name));
+    }
+
+    HiddenAmountTotal = 0;
+    QStringList taken, kept;
+    kept.reserve(rows.size());
+    for (QString& line : rows) {
+        if (line.isEmpty())
+            continue;
+        if (positions.contains(CategoryPosition(RowLineField(line, categoryField).toString()))) {
+            taken.append(std::move(line));
+        } else {
+            if (amountField > 0)
+                HiddenAmountTotal += FieldValue(RowLineField(line, amountField));
+            kept.append(std::move(line));
+        }
+    }
+    rows = std::move(kept);
+    return taken;
+}
+
+void ShowNodeRows(GridModel& grid, QStringList& rows, int& current, int n, int categoryField, int amountField,
+                  const QString& nodeNames)
+{
+    if (n == 0)
+        HiddenAmountTotal = 0;
+    // Showing the node that is already shown takes its rows back first as well; otherwise they
+    // would be missing from rows when the node's rows are taken out again.
+    MergeGridRows(grid, rows, current, AnyOtherNode);
+    SortRowsByCategory(rows, categoryField);
+    if (n == 0) {
+        ListToGrid(grid, rows);
+    } else {
+        const QStringList taken = TakeNodeRows(rows, n, categoryField, amountField, nodeNames);
+        ListToGrid(grid, taken);
+    }
+    current = n;
+}
+
+QString ColumnCaption(const GridModel& grid, int col)
+{
+    const TGridColumn* def = grid.column(col);
+    if (def && !def->Caption().isEmpty())
+        return def->Caption();
+    return grid.Cells(col, 0).trimmed();
+}
+
+int ChooseColumn(GridModel& grid, const QString& prompt, int first)
+{
+    QStringList captions;
+    for (int c = std::max(0, first); c < grid.ColCount(); ++c)
+        captions << ColumnCaption(grid, c);
+    const TGridRect s = grid.Selection();
+    const QString preset = s.Left == s.Right ? ColumnCaption(grid, s.Left) : QString();
+    QString answer;
+    if (!ChooseFromList(answer, prompt, preset, true, 300, captions))
+        return -1;
+    const QString wanted = answer.trimmed();
+    for (qsizetype i = 0; i < captions.size(); ++i)
+        if (captions.at(i).compare(wanted, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+
+void SetColumnData(GridModel& grid, int tableKind)
+{
+    const int c = ChooseColumn(grid, QStringLiteral(u"変換したいﾃﾞ-ﾀの項目名"), 1) + 1;
+    if (c < 1 || c > grid.ColCount() - 1)
+        return;
+    QString name = ColumnCaption(grid, c);
+    QStringList choices;
+    const QStringList checks = CommaTextToList(QStringLiteral(",0,1"));
+    switch (tableKind) {
+    case 0:
+        if (c == 1) {
+            name = QStringLiteral(u"入力済み品目Ｃｋ");
+            choices = checks;
+        } else if (c == 3) {
+            choices = CommaTextToList(TanaBase.CategoryNames);
+        } else if (c == 5) {
+            choices = CommaTextToList(TanaBase.Units);
+        }
+        break;
+    case 1:
+        if (c == 6)
+            choices = CommaTextToList(TanaBase.Units);
+        break;
+    case 2:
+        if (c == 1) {
+            name = QStringLiteral(u"棚卸Ｃｋ品目");
+            choices = checks;
+        } else if (c == 4) {
+            choices = CommaTextToList(TanaBase.CategoryNames);
+        } else if (c == 5) {
+            choices = CommaTextToList(TanaBase.Units);
+        } else if (c == 11 || c == 12) {
+            choices = CommaTextToList(PartnerNamesText);
+        }
+        break;
+    case 3:
+        if (c == 1) {
+            name = QStringLiteral(u"取引Ｃｋ項目");
+            choices = checks;
+        } else if (c == 6) {
+            choices = CommaTextToList(TanaBase.CategoryNames);
+        }
+        break;
+    default:
+        break;
+    }
+    QString answer;
+    if (!ChooseFromList(answer, name + QStringLiteral(u"の設定"), QString(), false, 300, choices))
+        return;
+    FillColumn(grid, c, answer);
+}
+
+void SortByChosenColumn(GridModel& grid)
+{
+    const TGridRect s = grid.Selection();
+    const int c = s.Right > s.Left ? ChooseColumn(grid, QStringLiteral(u"ソ－ト項目名"), 1) + 1 : s.Left;
+    if (c >= 1 && c <= grid.ColCount() - 1)
+        SortByColumn(grid, c);
+}
+
+void CopyChosenColumns(GridModel& grid, int& columnBits)
+{
+    QStringList captions;
+    QString marks;
+    for (int c = 0; c < grid.ColCount(); ++c) {
+        captions << ColumnCaption(grid, c);
+        marks += c < 31 && ((columnBits >> c) & 1) ? u'1' : u'0';
+    }
+    if (!SelectListMarks(captions, marks, QString()))
+        return;
+    quint64 bits = 0;
+    for (qsizetype c = 0; c < marks.size() && c < 31; ++c)
+        if (marks.at(c) == u'1')
+            bits |= quint64(1) << c;
+    columnBits = int(bits);
+    if (bits != 0)
+        CopyCellsToClipboard(grid, bits, true, true);
+}
+
+void ClipboardOperation(GridModel& grid, int op, int& columnBits)
+{
+    switch (op) {
+    case 1:
+        CopyChosenColumns(grid, columnBits);
+        break;
+    case 2:
+        if (AssignClipboardColumnsHook)
+            AssignClipboardColumnsHook(grid, QStringLiteral(u"品目マスタ－"));
+        break;
+    case 3:
+        CopyCellsToClipboard(grid, 0, grid.EditModeIndex() == 0, true);
+        break;
+    case 4:
+        PasteClipboardCells(grid);
+        break;
+    default:
+        break;
+    }
+}
+
+void MoveToByTag(QObject* sender, GridModel& grid)
+{
+    if (sender)
+        grid.MoveTo(sender->property("tag").toInt());
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The row operations of the sheets that work on a grid: moving the rows of one category node
+// between a sheet's row list and its grid, and the popup commands that fill, sort, copy and
+// position by a chosen column.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class GridModel;
+class QObject;
+
+// Rows of the grid go back into rows: nothing when current is n or −1; the whole grid when the
+// root was shown (current 0); otherwise the grid's used rows are appended, blank rows left out.
+// As n for MergeGridRows: merge whatever node is shown.
+inline constexpr int AnyOtherNode = -2;
+void MergeGridRows(GridModel& grid, QStringList& rows, int current, int n);
+// Moves the rows of node n out of rows and returns them in their order. A row belongs to the node
+// when its category is one of nodeNames (comma-joined, letter case ignored); the last node of the
+// tree also takes every row whose category no node has. HiddenAmountTotal becomes the sum of
+// field amountField of the rows that stay (when amountField > 0).
+QStringList TakeNodeRows(QStringList& rows, int n, int categoryField, int amountField, const QString& nodeNames);
+// Shows node n in the grid: merges the grid back into rows, sorts rows by category, then fills the
+// grid with every row (n = 0) or with the rows of node n taken out of rows; current := n.
+void ShowNodeRows(GridModel& grid, QStringList& rows, int& current, int n, int categoryField, int amountField,
+                  const QString& nodeNames);
+
+// The caption of a grid column: its definition's caption, else the text of its heading cell.
+QString ColumnCaption(const GridModel& grid, int col);
+// Asks for one of the captions of the columns first..last; the index within them, or −1.
+int ChooseColumn(GridModel& grid, const QString& prompt, int first);
+// "選択項目のデ－タｾｯﾄ": one value into a chosen column of the selected rows. Table kind 0
+// stocktake sheet, 1 order sheet, 2 item master, 3 partner table.
+void SetColumnData(GridModel& grid, int tableKind);
+// "選択項目によるソ－ト".
+void SortByChosenColumn(GridModel& grid);
+// The clipboard entries: 1 copy chosen columns of the selected rows, 2 the clipboard data
+// assignment dialog, 3 copy the selected cells, 4 paste over the cells.
+void ClipboardOperation(GridModel& grid, int op, int& columnBits);
+void CopyChosenColumns(GridModel& grid, int& columnBits);
+// The grid's MoveTo with the sender's "tag" property.
+void MoveToByTag(QObject* sender, GridModel& grid);
+
+// The clipboard data assignment dialog (grid, title); set by the layer that owns it. While it is
+// unset, ClipboardOperation 2 does nothing and the menus disable the entry.
+extern std::function<void(GridModel&, const QString&)> AssignClipboardColumnsHook;

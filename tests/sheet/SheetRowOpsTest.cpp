@@ -1,0 +1,226 @@
+// Moving a node's rows between a sheet's row list and its grid, and the popup commands that work on
+// a chosen column.
+#include "SheetFixture.h"
+
+#include "base/Choices.h"
+#include "sheet/SelectList.h"
+#include "sheet/SheetRowOps.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QObject>
+#include "base/TextConv.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class RowOps : public SheetFixture {
+protected:
+    QStringList rows{Line(u"キャベツ"_s, u"葉物"_s, 100), Line(u"牛肉"_s, u"肉"_s, 300),
+                     Line(u"人参"_s, u"根菜"_s, 50), Line(u"塩"_s, u"調味料"_s, 7),
+                     Line(u"謎"_s, u"どこにもない"_s, 11), Line(u"白菜"_s, u"葉物"_s, 20)};
+    int current = -1;
+
+    QStringList show(int n)
+    {
+        ShowNodeRows(grid, rows, current, n, 2, 6, SubtreeNames(CategoryTree, n));
+        return gridLines();
+    }
+    void SetUp() override
+    {
+        SheetFixture::SetUp();
+        ReadTreeLines(CategoryTree, FixtureTreeLines());
+    }
+};
+
+TEST_F(RowOps, NodesShowTheirSubtreeAndTheLastNodeTakesUnlisted)
+{
+    const QStringList all = Sorted(rows);
+    struct Case { int node; QStringList names; double hidden; };
+    const QList<Case> cases{
+        {0, {u"キャベツ"_s, u"白菜"_s, u"人参"_s, u"牛肉"_s, u"塩"_s, u"謎"_s}, 0},
+        {1, {u"キャベツ"_s, u"白菜"_s, u"人参"_s}, 300 + 7 + 11},
+        {2, {u"キャベツ"_s, u"白菜"_s}, 300 + 50 + 7 + 11},
+        {4, {u"牛肉"_s}, 100 + 50 + 7 + 11 + 20},
+        {5, {u"塩"_s, u"謎"_s}, 100 + 300 + 50 + 20},
+        {2, {u"キャベツ"_s, u"白菜"_s}, 300 + 50 + 7 + 11}, // the same node again keeps its rows
+        {0, {u"キャベツ"_s, u"白菜"_s, u"人参"_s, u"牛肉"_s, u"塩"_s, u"謎"_s}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.node);
+        const QStringList shown = show(c.node);
+        QStringList names;
+        for (const QString& l : shown)
+            names << l.section(u',', 1, 1);
+        EXPECT_EQ(names, c.names);
+        EXPECT_DOUBLE_EQ(HiddenAmountTotal, c.hidden);
+        EXPECT_EQ(current, c.node);
+        // Nothing lost, nothing doubled.
+        EXPECT_EQ(Sorted(c.node == 0 ? shown : rows + shown), all);
+    }
+}
+
+TEST_F(RowOps, LetterCaseAndEmptyCategories)
+{
+    ReadTreeLines(CategoryTree, {u"All"_s, u"\tFish"_s, u"\tOther"_s});
+    RefreshCategoryLists(CategoryTree);
+    rows = QStringList{Line(u"a"_s, u"FISH"_s), Line(u"b"_s, QString()), Line(u"c"_s, u"fish"_s)};
+    EXPECT_EQ(show(1), (QStringList{Line(u"a"_s, u"FISH"_s), Line(u"c"_s, u"fish"_s)}));
+    EXPECT_EQ(show(2), QStringList{Line(u"b"_s, QString())});
+}
+
+TEST_F(RowOps, MergeDropsBlankRowsAndEmptyLinesVanishOnSort)
+{
+    rows << QString();
+    show(4);
+    grid.setCells(2, 3, u"追加"_s); // a new row below one blank row
+    grid.setCells(3, 3, u"肉"_s);
+    show(0);
+    const QStringList all = gridLines();
+    EXPECT_EQ(all.size(), 7);
+    EXPECT_FALSE(all.contains(QString()));
+    EXPECT_TRUE(all.contains(u",追加,肉,,,,"_s));
+}
+
+TEST_F(RowOps, ChooseColumnPresetAndAnswers)
+{
+    grid.setCurrent(3, 1);
+    driver->answerText(u"品目名"_s.toUpper());
+    EXPECT_EQ(ChooseColumn(grid, u"p"_s, 1), 1);
+    EXPECT_EQ(driver->last().extra.value(u"preset"_s).toString(), u"分類"_s);
+    EXPECT_EQ(driver->last().lines.first(), u"Ck"_s);
+    driver->answerText(u"ありません"_s);
+    EXPECT_EQ(ChooseColumn(grid, u"p"_s, 1), -1);
+    driver->answerButton(1);
+    EXPECT_EQ(ChooseColumn(grid, u"p"_s, 1), -1);
+    grid.setSelection(TGridRect{1, 1, 3, 1});
+    driver->answerButton(1);
+    ChooseColumn(grid, u"p"_s, 1);
+    EXPECT_EQ(driver->last().extra.value(u"preset"_s).toString(), QString());
+}
+
+TEST_F(RowOps, SetColumnDataOffersTheTableChoices)
+{
+    TanaBase.Units = u"kg,個"_s;
+    PartnerNamesText = u"A社,B社"_s;
+    struct Case { int kind; QString column; QString prompt; QStringList choices; };
+    const QList<Case> cases{
+        {0, u"Ck"_s, u"入力済み品目Ｃｋの設定"_s, {QString(), u"0"_s, u"1"_s}},
+        {0, u"分類"_s, u"分類の設定"_s, CommaTextToList(TanaBase.CategoryNames)},
+        {0, u"単位"_s, u"単位の設定"_s, {u"kg"_s, u"個"_s}},
+        {0, u"数量"_s, u"数量の設定"_s, {}},
+        {2, u"Ck"_s, u"棚卸Ｃｋ品目の設定"_s, {QString(), u"0"_s, u"1"_s}},
+        {3, u"Ck"_s, u"取引Ｃｋ項目の設定"_s, {QString(), u"0"_s, u"1"_s}},
+        {1, u"単価"_s, u"単価の設定"_s, {u"kg"_s, u"個"_s}},
+    };
+    // Column 6 is the order sheet's unit column (here it has another caption).
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prompt.toStdString());
+        grid.setSelection(TGridRect{1, 2, 7, 3});
+        driver->clear();
+        driver->answerText(c.column);
+        driver->answerText(u"X"_s);
+        SetColumnData(grid, c.kind);
+        ASSERT_EQ(driver->asked.size(), 2);
+        EXPECT_EQ(driver->asked[1].extra.value(u"prompt"_s).toString(), c.prompt);
+        EXPECT_EQ(driver->asked[1].lines, c.choices);
+        EXPECT_FALSE(driver->asked[1].extra.value(u"closeOnChoice"_s).toBool());
+        const int col = int(driver->asked[0].lines.indexOf(c.column)) + 1;
+        EXPECT_EQ(grid.Cells(col, 2), u"X"_s);
+        EXPECT_EQ(grid.Cells(col, 3), u"X"_s);
+        EXPECT_EQ(grid.Cells(col, 4), QString());
+        grid.setCells(col, 2, QString());
+        grid.setCells(col, 3, QString());
+    }
+    // Cancelled at either question: nothing changes.
+    driver->answerButton(1);
+    SetColumnData(grid, 0);
+    driver->answerText(u"品目名"_s);
+    driver->answerButton(1);
+    SetColumnData(grid, 0);
+    EXPECT_EQ(LastUsedRow(grid), 0);
+}
+
+TEST_F(RowOps, SortByChosenColumnAsksOnlyForWideSelections)
+{
+    ListToGrid(grid, rows);
+    GridModel expected;
+    expected.setColCount(grid.ColCount());
+    ListToGrid(expected, rows);
+    SortByColumn(expected, 2);
+    grid.setSelection(TGridRect{2, 1, 2, 1});
+    SortByChosenColumn(grid);
+    EXPECT_TRUE(driver->asked.isEmpty());
+    for (int r = 1; r <= 6; ++r)
+        EXPECT_EQ(grid.Cells(2, r), expected.Cells(2, r));
+    grid.setSelection(TGridRect{1, 1, 7, 1});
+    driver->answerText(u"金額"_s);
+    SortByChosenColumn(grid);
+    EXPECT_EQ(driver->askedCount(Kind::ChooseList), 1);
+    EXPECT_EQ(grid.Cells(7, 1), u"7"_s);
+}
+
+TEST_F(RowOps, ClipboardOperations)
+{
+    ListToGrid(grid, rows);
+    grid.setSelection(TGridRect{1, 1, 7, 2});
+    int bits = 0b100;
+    // Cancel leaves the bits and the clipboard.
+    QApplication::clipboard()->setText(u"before"_s);
+    driver->answerButton(1);
+    ClipboardOperation(grid, 1, bits);
+    EXPECT_EQ(bits, 0b100);
+    EXPECT_EQ(driver->last().extra.value(u"marks"_s).toString(), u"00100000"_s);
+    EXPECT_EQ(QApplication::clipboard()->text(), u"before"_s);
+    // OK with columns 2 and 3 checked copies them from the selected rows.
+    driver->answerText(u"00110000"_s);
+    ClipboardOperation(grid, 1, bits);
+    EXPECT_EQ(bits, 0b1100);
+    EXPECT_EQ(QApplication::clipboard()->text(), u"キャベツ\t葉物\t\r\n牛肉\t肉\t\r\n"_s);
+    // OK with nothing checked: the bits follow, nothing is copied.
+    QApplication::clipboard()->setText(u"kept"_s);
+    driver->answerText(u"00000000"_s);
+    ClipboardOperation(grid, 1, bits);
+    EXPECT_EQ(bits, 0);
+    EXPECT_EQ(QApplication::clipboard()->text(), u"kept"_s);
+    // Paste over cells from the selection's top-left cell.
+    QApplication::clipboard()->setText(u"P\tQ\r\n"_s);
+    grid.setSelection(TGridRect{2, 3, 2, 3});
+    ClipboardOperation(grid, 4, bits);
+    EXPECT_EQ(grid.Cells(2, 3), u"P"_s);
+    EXPECT_EQ(grid.Cells(3, 3), u"Q"_s);
+    // The assignment dialog is reached through its hook only.
+    ClipboardOperation(grid, 2, bits);
+    QString title;
+    AssignClipboardColumnsHook = [&](GridModel&, const QString& t) { title = t; };
+    ClipboardOperation(grid, 2, bits);
+    AssignClipboardColumnsHook = nullptr;
+    EXPECT_EQ(title, u"品目マスタ－"_s);
+}
+
+TEST_F(RowOps, MoveToByTagAndSelectListBits)
+{
+    grid.setCurrent(1, 5);
+    QObject sender;
+    sender.setProperty("tag", 4);
+    MoveToByTag(&sender, grid);
+    EXPECT_EQ(grid.Row(), grid.RowCount() - 1);
+    sender.setProperty("tag", 1);
+    MoveToByTag(&sender, grid);
+    EXPECT_EQ(grid.Row(), 1);
+
+    qint64 bits = 0b1010;
+    driver->answerText(u"1011"_s);
+    const QList<int> set = SelectListBits({u"a"_s, u"b"_s, u"c"_s, u"d"_s}, bits);
+    EXPECT_EQ(driver->last().extra.value(u"marks"_s).toString(), u"0101"_s);
+    EXPECT_EQ(set, (QList<int>{1, 3, 4}));
+    EXPECT_EQ(bits, 0b1101);
+    EXPECT_EQ(driver->sounds.last(), 1);
+    driver->answerButton(1);
+    EXPECT_TRUE(SelectListBits({u"a"_s}, bits).isEmpty());
+    EXPECT_EQ(bits, 0b1101);
+    EXPECT_EQ(driver->sounds.last(), 0);
+}
+
+} // namespace
