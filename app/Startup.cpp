@@ -1,4 +1,5 @@
 #include "app/Startup.h"
+#include "sheet/PselectListF.h"
 
 #include "app/VtMenuF.h"
 #include "base/DataFiles.h"
@@ -83,6 +84,7 @@ std::unique_ptr<Screens> CreateScreens(RealDriver* driver)
     if (driver) {
         driver->RegisterDialog(KitchenCalcKind(), screens->calc->Handler());
         driver->RegisterDialog(EditItemRowKind(), RunEditItemRow);
+        RegisterSheetDialogs(*driver);
         RegisterAppDialogs(*driver);
     }
     return screens;

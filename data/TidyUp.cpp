@@ -2,6 +2,7 @@
 
 #include "base/Dates.h"
 #include "base/Interaction.h"
+#include "base/SelectList.h"
 #include "base/TextConv.h"
 #include "data/FileOps.h"
 
@@ -9,27 +10,6 @@
 #include <algorithm>
 
 namespace {
-// The check-list dialog "項目の選択" is a screen above this layer; it is asked through the seam with
-// the question it answers (entries, "marks" one "1"/"0" each, "prompt"; answer text = the marks).
-bool AskListMarks(const QStringList& entries, QString& marks, const QString& prompt)
-{
-    Question q;
-    q.kind = QStringLiteral("SelectListMarks");
-    q.title = QStringLiteral(u"項目の選択");
-    q.lines = entries;
-    q.buttons = {QStringLiteral("Ok"), QStringLiteral(u"中止")};
-    q.extra.insert(QStringLiteral("marks"), marks);
-    q.extra.insert(QStringLiteral("prompt"), prompt);
-    const Answer a = Ask(q);
-    if (a.button != 0)
-        return false;
-    QString out(entries.size(), u'0');
-    for (qsizetype i = 0; i < entries.size() && i < a.text.size(); ++i)
-        if (a.text[i] == u'1')
-            out[i] = u'1';
-    marks = out;
-    return true;
-}
 
 QString Join(const QString& folder, const QString& name)
 {
@@ -62,13 +42,13 @@ TidyUpList TidyUpCandidates(const QString& folder, const QString& extensions)
 bool TidyUpSheets(const QString& folder, const QString& extensions, const QString& caption)
 {
     TidyUpList list = TidyUpCandidates(folder, extensions);
-    const bool ok = AskListMarks(list.names, list.marks, caption);
+    // The check list plays the OK or cancel sound itself.
+    const bool ok = SelectListMarks(list.names, list.marks, caption);
     if (ok) {
         for (qsizetype i = 0; i < list.names.size(); ++i) {
             if (i < list.marks.size() && list.marks[i] == u'1')
                 DeleteFileByName(Join(folder, list.names[i]));
         }
     }
-    PlayResult(ok);
     return ok;
 }

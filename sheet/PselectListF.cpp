@@ -4,7 +4,7 @@
 #include "controls/WidgetRoutines.h"
 #include "controls/WinPlace.h"
 #include "dialogs/RealDriver.h"
-#include "sheet/SelectList.h"
+#include "base/SelectList.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -13,7 +13,7 @@
 #include "sheet/EditItemRow.h"
 #include "sheet/GridModel.h"
 #include "sheet/GridUtils.h"
-#include "sheet/SelectList.h"
+#include "base/SelectList.h"
 #include "sheet/SheetRowOps.h"
 
 #include <QHash>

@@ -8,7 +8,7 @@
 #include "data/LineFields.h"
 #include "sheet/GridModel.h"
 #include "sheet/GridUtils.h"
-#include "sheet/SelectList.h"
+#include "base/SelectList.h"
 
 #include <QObject>
 #include <QSet>

@@ -6,7 +6,7 @@
 #include "support/ScriptedDriver.h"
 #include "controls/CuteButton.h"
 #include "dialogs/RealDriver.h"
-#include "sheet/SelectList.h"
+#include "base/SelectList.h"
 
 #include <QApplication>
 #include <QCheckBox>

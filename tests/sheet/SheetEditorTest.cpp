@@ -5,7 +5,7 @@
 #include "base/ShiftJis.h"
 #include "base/TextConv.h"
 #include "sheet/EditItemRow.h"
-#include "sheet/SelectList.h"
+#include "base/SelectList.h"
 #include "sheet/SheetEditor.h"
 
 #include <QRandomGenerator>

@@ -3,7 +3,7 @@
 #include "SheetFixture.h"
 
 #include "base/Choices.h"
-#include "sheet/SelectList.h"
+#include "base/SelectList.h"
 #include "sheet/SheetRowOps.h"
 
 #include <QApplication>

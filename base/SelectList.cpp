@@ -1,4 +1,4 @@
-#include "sheet/SelectList.h"
+#include "base/SelectList.h"
 
 #include "base/Bits.h"
 
