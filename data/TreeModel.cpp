@@ -211,6 +211,8 @@ void TreeModel::OpenToLevel(int n)
     for (int i = 0; i < count(); ++i)
         if (CanCollapse(i))
             items_[i].expanded = false;
+    // The veto is for this opening only; the user may collapse any item afterwards.
+    collapseLevel_ = 0;
     notify();
 }
 
@@ -219,6 +221,7 @@ void TreeModel::ExpandAll()
     collapseLevel_ = 100;
     for (Item& it : items_)
         it.expanded = true;
+    collapseLevel_ = 0;
     notify();
 }
 

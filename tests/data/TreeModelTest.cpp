@@ -51,9 +51,22 @@ TEST(TreeModel, ShowLevel)
     EXPECT_EQ(Visible(t), (QList<bool>{true, false, false, false, false, true}));
     t.ShowLevel(3);
     EXPECT_EQ(Visible(t), (QList<bool>(6, true)));
-    t.OpenToLevel(1);
-    EXPECT_FALSE(t.collapse(0)); // vetoed while the level is in force
-    EXPECT_TRUE(t.collapse(1));
+    // The level veto only holds while the items are being opened: afterwards every item may
+    // collapse again, however the levels were opened.
+    struct Case { const char* name; std::function<void(TreeModel&)> open; };
+    const Case cases[] = {
+        {"ExpandAll", [](TreeModel& m) { m.ExpandAll(); }},
+        {"OpenToLevel", [](TreeModel& m) { m.OpenToLevel(2); }},
+        {"ShowLevel 3", [](TreeModel& m) { m.ShowLevel(3); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TreeModel m = Sample();
+        c.open(m);
+        EXPECT_EQ(m.collapseLevel(), 0);
+        EXPECT_TRUE(m.collapse(0));
+        EXPECT_FALSE(m.isVisible(1));
+    }
 }
 
 TEST(TreeModel, AddItemPlacesNewItems)
