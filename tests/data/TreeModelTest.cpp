@@ -218,6 +218,26 @@ TEST(TreeModel, DragAndDrop)
     EXPECT_EQ(Outline(t), (QStringList{u"0:食品"_s, u"1:肉"_s, u"1:野菜"_s, u"2:葉物"_s, u"2:資材"_s, u"2:根菜"_s}));
 }
 
+TEST(TreeModel, DropOnEmptySpaceOfTheSubtreeHoldingTheLastItem)
+{
+    // The last item is inside the dragged subtree (or is the dragged item): it cannot become its own
+    // sibling, so nothing moves rather than the subtree sinking under another item.
+    struct Case { const char* name; TreeModel tree; int drag; };
+    const Case cases[] = {
+        {"last top item with children", MakeTree({u"0:食品", u"1:肉", u"0:資材", u"1:袋", u"2:小袋"}), 2},
+        {"inner item holding the last item", MakeTree({u"0:食品", u"1:肉", u"0:資材", u"1:袋", u"2:小袋"}), 3},
+        {"the last item itself", MakeTree({u"0:食品", u"1:肉", u"1:魚"}), 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TreeModel t = c.tree;
+        t.setDragItem(c.drag);
+        EXPECT_EQ(t.DropItem(-1), -1);
+        EXPECT_EQ(Outline(t), Outline(c.tree));
+        EXPECT_EQ(t.dragItem(), -1);
+    }
+}
+
 TEST(TreeModel, AddRootAbove)
 {
     TreeModel t = MakeTree({u"0:野菜", u"1:葉物", u"0:肉"});
