@@ -61,8 +61,14 @@ QStringList TreeLines(const TreeModel& tree)
 {
     QStringList lines;
     lines.reserve(tree.count());
-    for (int i = 0; i < tree.count(); ++i)
-        lines << QString(tree.level(i), u'\t') + tree.text(i);
+    for (int i = 0; i < tree.count(); ++i) {
+        // Tabs and blanks before the text would be read back as levels; the format cannot hold them.
+        const QString& text = tree.text(i);
+        qsizetype start = 0;
+        while (start < text.size() && (text[start] == u'\t' || text[start] == u' '))
+            ++start;
+        lines << QString(tree.level(i), u'\t') + text.mid(start);
+    }
     return lines;
 }
 

@@ -194,13 +194,13 @@ QString RowsToMasterStock(int mode, const QStringList& lines)
         if (found < 0)
             continue;
         QString& master = MasterList[found];
-        const int n = SplitToFields(u',', master);
+        // Every field of the line, also those past the splitter's limit, so none is lost.
+        QStringList fields = RowLineBody(master).toString().split(u',');
+        while (fields.size() < MasterField::Count)
+            fields << QString();
         double stock = ParseFloat(items.value(3));
         if (mode == 2)
-            stock += ParseFloat(Fields[MasterField::Stock]);
-        QStringList fields(std::max<int>(MasterField::Count, std::min(n, FieldCount - 1) + 1));
-        for (qsizetype k = 0; k < fields.size() && k < FieldCount; ++k)
-            fields[k] = Fields[k];
+            stock += ParseFloat(fields[MasterField::Stock]);
         fields[MasterField::Stock] = FormatQuantity(TanaBase.OrderQtyFormat, stock);
         // What the splitter hides behind an apostrophe is kept, not dropped.
         const qsizetype comment = master.indexOf(u'\'');

@@ -211,6 +211,8 @@ void TreeModel::OpenToLevel(int n)
     for (int i = 0; i < count(); ++i)
         if (CanCollapse(i))
             items_[i].expanded = false;
+    // The veto is for this opening only; the user may collapse any item afterwards.
+    collapseLevel_ = 0;
     notify();
 }
 
@@ -219,6 +221,7 @@ void TreeModel::ExpandAll()
     collapseLevel_ = 100;
     for (Item& it : items_)
         it.expanded = true;
+    collapseLevel_ = 0;
     notify();
 }
 
@@ -371,6 +374,10 @@ int TreeModel::moveSubtree(int from, int target)
     if (!isValid(from) || target == from || IsInSubtree(target, from))
         return -1;
     const int end = subtreeEnd(from);
+    // Onto empty space with the tree's last item inside the moved subtree: that item cannot
+    // become the subtree's sibling, and the subtree already ends the tree.
+    if (target < 0 && end == count())
+        return -1;
     QList<Item> block = items_.mid(from, end - from);
     const bool wasSelected = selected_ >= from && selected_ < end;
     const int selOffset = selected_ - from;
@@ -384,11 +391,6 @@ int TreeModel::moveSubtree(int from, int target)
         pos = target > from ? target - int(block.size()) : target;
         lv = items_[pos].level;
     } else {
-        if (items_.isEmpty()) {
-            items_ = block;   // nothing to move it next to
-            notify();
-            return from;
-        }
         pos = count();
         lv = items_.last().level;
     }

@@ -65,6 +65,28 @@ TEST_F(CategoryTreeTest, SaveAndLoadRoundTripByteForByte)
     EXPECT_EQ(SaveTree(back, QString()), QString()); // no name: nothing written
 }
 
+TEST_F(CategoryTreeTest, TextsBeginningWithBlanksKeepTheTreeShape)
+{
+    // Leading tabs and blanks are how the file tells levels: written as they are, " 野菜" would come
+    // back one level deeper and the reading would stop at a level jump, losing every later node.
+    const TreeModel t = MakeTree({u"0:全体", u"1: 野菜", u"2:\t 葉物", u"1:　冷凍", u"1:肉 "});
+    const QString path = dir->dataPath(u"blanks.tvt"_s);
+    ASSERT_EQ(SaveTree(t, path), QString());
+    TreeModel back;
+    ASSERT_EQ(LoadTree(back, path, false), QString());
+    EXPECT_EQ(Outline(back), (QStringList{u"0:全体"_s, u"1:野菜"_s, u"2:葉物"_s, u"1:　冷凍"_s, u"1:肉 "_s}));
+}
+
+TEST_F(CategoryTreeTest, LoadedFullyExpandedTreeCanStillCollapse)
+{
+    dir->writeData(u"deep.tvt"_s, {u"a"_s, u"\tb"_s, u"\t\tc"_s});
+    TreeModel t;
+    ASSERT_EQ(LoadTree(t, dir->dataPath(u"deep.tvt"_s), true), QString());
+    EXPECT_TRUE(t.isVisible(2));
+    EXPECT_TRUE(t.collapse(0));
+    EXPECT_FALSE(t.isVisible(1));
+}
+
 TEST_F(CategoryTreeTest, LoadTreeEdgeCases)
 {
     TreeModel t = MakeTree({u"0:古い"});

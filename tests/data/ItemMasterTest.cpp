@@ -85,6 +85,9 @@ TEST_F(ItemMasterTest, AmountText)
     EXPECT_EQ(AmountText(u"100"_s, QString()), QString());
     EXPECT_EQ(AmountText(u"abc"_s, u"3"_s), QString());
     EXPECT_EQ(AmountText(u"1234567"_s, u"100"_s), u"123456700"_s);
+    // Products that round to nothing print a plain 0, never "-0".
+    EXPECT_EQ(AmountText(u"-0.7"_s, u"1"_s), u"       0"_s);
+    EXPECT_EQ(AmountText(u"0.3"_s, u"1"_s), u"       0"_s);
 }
 
 TEST_F(ItemMasterTest, MasterStockToRows)
@@ -127,6 +130,14 @@ TEST_F(ItemMasterTest, RowsToMasterStock)
     ASSERT_EQ(RowsToMasterStock(1, {uR"(,,短い,4)"_s, uR"(,,オブライエン,2)"_s}), QString());
     EXPECT_EQ(MasterList[3], u"1,短い,ﾐｼﾞｶｲ,,,,,,,4,,,"_s);
     EXPECT_EQ(MasterList[4], u"1,オブライエン,,肉,,,,,,2,,,O'Brien 産"_s);
+
+    // A line with more separators than the field array holds loses none of its fields.
+    QString tail;
+    for (int k = 13; k <= 150; ++k)
+        tail += u",f"_s + QString::number(k);
+    MasterList << u"1,多い,,肉,,,,,,1,,,"_s + tail;
+    ASSERT_EQ(RowsToMasterStock(1, {uR"(,,多い,7)"_s}), QString());
+    EXPECT_EQ(MasterList[5], u"1,多い,,肉,,,,,,7,,,"_s + tail);
 }
 
 TEST_F(ItemMasterTest, FormatQuantity)

@@ -51,9 +51,22 @@ TEST(TreeModel, ShowLevel)
     EXPECT_EQ(Visible(t), (QList<bool>{true, false, false, false, false, true}));
     t.ShowLevel(3);
     EXPECT_EQ(Visible(t), (QList<bool>(6, true)));
-    t.OpenToLevel(1);
-    EXPECT_FALSE(t.collapse(0)); // vetoed while the level is in force
-    EXPECT_TRUE(t.collapse(1));
+    // The level veto only holds while the items are being opened: afterwards every item may
+    // collapse again, however the levels were opened.
+    struct Case { const char* name; std::function<void(TreeModel&)> open; };
+    const Case cases[] = {
+        {"ExpandAll", [](TreeModel& m) { m.ExpandAll(); }},
+        {"OpenToLevel", [](TreeModel& m) { m.OpenToLevel(2); }},
+        {"ShowLevel 3", [](TreeModel& m) { m.ShowLevel(3); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TreeModel m = Sample();
+        c.open(m);
+        EXPECT_EQ(m.collapseLevel(), 0);
+        EXPECT_TRUE(m.collapse(0));
+        EXPECT_FALSE(m.isVisible(1));
+    }
 }
 
 TEST(TreeModel, AddItemPlacesNewItems)
@@ -203,6 +216,26 @@ TEST(TreeModel, DragAndDrop)
     t.setDragItem(0); // empty space with the last item a level-1 child
     t.DropItem(-1);
     EXPECT_EQ(Outline(t), (QStringList{u"0:食品"_s, u"1:肉"_s, u"1:野菜"_s, u"2:葉物"_s, u"2:資材"_s, u"2:根菜"_s}));
+}
+
+TEST(TreeModel, DropOnEmptySpaceOfTheSubtreeHoldingTheLastItem)
+{
+    // The last item is inside the dragged subtree (or is the dragged item): it cannot become its own
+    // sibling, so nothing moves rather than the subtree sinking under another item.
+    struct Case { const char* name; TreeModel tree; int drag; };
+    const Case cases[] = {
+        {"last top item with children", MakeTree({u"0:食品", u"1:肉", u"0:資材", u"1:袋", u"2:小袋"}), 2},
+        {"inner item holding the last item", MakeTree({u"0:食品", u"1:肉", u"0:資材", u"1:袋", u"2:小袋"}), 3},
+        {"the last item itself", MakeTree({u"0:食品", u"1:肉", u"1:魚"}), 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TreeModel t = c.tree;
+        t.setDragItem(c.drag);
+        EXPECT_EQ(t.DropItem(-1), -1);
+        EXPECT_EQ(Outline(t), Outline(c.tree));
+        EXPECT_EQ(t.dragItem(), -1);
+    }
 }
 
 TEST(TreeModel, AddRootAbove)
