@@ -289,6 +289,11 @@ QString WriteTextFile(const QString& path, const QStringList& lines)
     QStringEncoder e = MakeEncoder();
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString line = ForEncoder(lines[i]);
+        // A line break inside a line would split the record when the file is read again.
+        if (line.contains(u'\r') || line.contains(u'\n'))
+            return QStringLiteral("%1 の %2 行目に改行が含まれています。ファイルは書き込みませんでした。")
+                .arg(QDir::toNativeSeparators(path))
+                .arg(i + 1);
         const QByteArray b = e.encode(line);
         if (e.hasError() || line.contains(QChar(0))) {
             const int at = FirstNonCp932Char(lines[i]);

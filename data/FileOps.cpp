@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <filesystem>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -70,8 +71,10 @@ bool CopyIfExists(const QString& source, const QString& target)
     if (!QFile::copy(source, temp))
         return false;
     QFile::setPermissions(temp, QFile::permissions(temp) | QFileDevice::WriteOwner);
-    QFile::remove(target);
-    if (!QFile::rename(temp, target)) {
+    // rename(2) replaces the target in one step: there is no moment without either file.
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(temp).toStdString(), QFile::encodeName(target).toStdString(), error);
+    if (error) {
         QFile::remove(temp);
         return false;
     }

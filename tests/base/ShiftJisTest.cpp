@@ -206,6 +206,12 @@ TEST(WriteTextFile, UnencodableCharacterWritesNothing)
         EXPECT_EQ(ReadBytes(p), before);
     }
     EXPECT_TRUE(WriteTextFile(p, {S(u"한")}).contains(S(u"「한」(U+D55C)")));
+    // A line break inside a line would make two records of one.
+    for (const QString& broken : {QStringLiteral("a\nb"), QStringLiteral("a\rb")}) {
+        const QString err = WriteTextFile(p, {QStringLiteral("x"), broken});
+        EXPECT_TRUE(err.contains(QStringLiteral("2 行目"))) << err.toStdString();
+        EXPECT_EQ(ReadBytes(p), before);
+    }
 }
 
 TEST(WriteTextFile, FailedWriteSaysWhyAndChangesNothing)
