@@ -329,8 +329,16 @@ QString ListToCommaText(const QStringList& list)
 
 void CommaTextToList(const QString& text, QStringList& list, bool dropEmpty)
 {
-    list.clear();
-    list.reserve(text.count(u',') + 1);
+    // Items already in the list are overwritten in place: a reader that keeps one list for all its
+    // lines reuses the items' storage instead of allocating every item anew.
+    qsizetype n = 0;
+    auto put = [&](const QChar* b, qsizetype len) {
+        if (n < list.size())
+            list[n].setUnicode(b, len);
+        else
+            list.emplace_back(b, len);
+        ++n;
+    };
     const QChar* p = text.constData();
     const QChar* const e = p + text.size();
     auto skipBlanks = [&] {
@@ -344,31 +352,36 @@ void CommaTextToList(const QString& text, QStringList& list, bool dropEmpty)
             const QChar* start = p;
             while (p < e && *p != u'"')
                 ++p;
-            QString item(start, p - start);
-            // Doubled quotes inside: go on character by character.
-            while (p + 1 < e && p[1] == u'"') {
-                item += u'"';
-                p += 2;
-                while (p < e && *p != u'"')
-                    item += *p++;
+            if (p + 1 < e && p[1] == u'"') {
+                // Doubled quotes inside: build the item character by character.
+                QString item(start, p - start);
+                while (p + 1 < e && p[1] == u'"') {
+                    item += u'"';
+                    p += 2;
+                    while (p < e && *p != u'"')
+                        item += *p++;
+                }
+                put(item.constData(), item.size());
+            } else {
+                put(start, p - start);
             }
             if (p < e)
                 ++p; // past the closing quote
-            list << item;
         } else {
             const QChar* start = p;
             while (p < e && p->unicode() > 0x20 && *p != u',')
                 ++p;
-            list << QString(start, p - start);
+            put(start, p - start);
         }
         skipBlanks();
         if (p < e && *p == u',') {
             if (p + 1 == e)
-                list << QString();
+                put(nullptr, 0);
             ++p;
             skipBlanks();
         }
     }
+    list.resize(n);
     if (dropEmpty)
         list.removeAll(QString());
 }

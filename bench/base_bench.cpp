@@ -84,8 +84,9 @@ void CommaTextReadWrite(benchmark::State& state)
     const QStringList& lines = File().lines;
     for (auto _ : state) {
         qsizetype n = 0;
+        QStringList items; // one list for every line, as a reader keeps it
         for (const QString& line : lines) {
-            const QStringList items = CommaTextToList(line);
+            CommaTextToList(line, items);
             n += ListToCommaText(items).size();
         }
         benchmark::DoNotOptimize(n);
