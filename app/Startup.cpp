@@ -13,6 +13,7 @@
 #include "dialogs/CalcEngine.h"
 #include "dialogs/PCalcF.h"
 #include "dialogs/RealDriver.h"
+#include "master/VtMasF.h"
 #include "master/VtananewF.h"
 
 #include <QFont>
@@ -69,6 +70,7 @@ Screens::Screens() = default;
 Screens::~Screens()
 {
     calc.reset();
+    master.reset();
     menu.reset();
 }
 
@@ -81,6 +83,10 @@ std::unique_ptr<Screens> CreateScreens(RealDriver* driver)
     LoadStartupData();
     // 4. The kitchen calculator, shown again for every question.
     screens->calc = std::make_unique<TPCalcF>();
+    // 6. The item master, opened from the menu's " マスタ－".
+    screens->master = std::make_unique<TVtMasF>();
+    TVtMasF* master = screens->master.get();
+    screens->menu->setScreen(2, [master] { return master->exec() == QDialog::Accepted ? 1 : 0; });
     if (driver) {
         driver->RegisterDialog(KitchenCalcKind(), screens->calc->Handler());
         driver->RegisterDialog(EditItemRowKind(), RunEditItemRow);

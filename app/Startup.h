@@ -6,6 +6,7 @@
 
 class RealDriver;
 class TPCalcF;
+class TVtMasF;
 class TVtMenuF;
 
 // The first start of an installation: the settings file has never recorded the sample offer.
@@ -25,6 +26,7 @@ struct Screens {
     Screens();
     ~Screens();
     std::unique_ptr<TPCalcF> calc;
+    std::unique_ptr<TVtMasF> master;
     std::unique_ptr<TVtMenuF> menu;
 };
 
