@@ -4,6 +4,14 @@
 #include "app/Startup.h"
 #include "base/Choices.h"
 #include "base/DataFiles.h"
+#include "master/VtMasF.h"
+#include "sheet/GridUtils.h"
+#include "sheet/InpSgFm.h"
+#include "sheet/SGridEx.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -47,6 +55,30 @@ TEST_F(Startup, ScreensAreCreatedWithTheMenuFirst)
     ASSERT_TRUE(screens->menu);
     ASSERT_TRUE(screens->calc);
     EXPECT_EQ(DataDir, QDir(dir->path()).filePath(u"text"_s));
+}
+
+TEST_F(Startup, TheItemMasterEntryShowsTheMasterOfTheSampleModally)
+{
+    copySample(u"食材T"_s);
+    driver.answerButton(0);
+    OfferSamplesOnFirstStart();
+    auto screens = CreateScreens(nullptr);
+    ASSERT_TRUE(screens->master);
+    TVtMasF* master = screens->master.get();
+    const QStringList before = MasterList;
+    bool wasModal = false;
+    int shownRows = 0;
+    QTimer::singleShot(0, master, [&] {
+        wasModal = QApplication::activeModalWidget() == master;
+        shownRows = LastUsedRow(master->TInpSgFm1->SGridEx1->grid());
+        master->TInpSgFm1->FormAbortBtn->click();
+    });
+    screens->menu->MMen(2);
+    EXPECT_TRUE(wasModal);
+    EXPECT_EQ(shownRows, before.size());
+    EXPECT_FALSE(master->isVisible());
+    EXPECT_EQ(MasterList.size(), before.size());
+    EXPECT_EQ(driver.askedCount(Kind::Notice), 0) << driver.last().lines.join(u' ').toStdString();
 }
 
 } // namespace
