@@ -85,6 +85,8 @@ TVtMasF::TVtMasF(QWidget* parent) : QDialog(parent)
     TCompJFm1 = new TCompJFm(this);
     TCompJFm1->setObjectName(u"TCompJFm1"_s);
     TCompJFm1->NameLb->setText(u"部署"_s);
+    // Department names run longer than a company field's designed width; show them whole.
+    TCompJFm1->MeCName->setFixedWidth(260);
     auto tool = [this](const QString& name, const QString& text, const QString& hint) {
         auto* b = new QToolButton(this);
         b->setObjectName(name);
