@@ -84,7 +84,7 @@ TPCalenderFm::TPCalenderFm(QWidget* parent) : QFrame(parent)
 
     calendar_ = new TCalendarEx(this);
     calendar_->setObjectName(QStringLiteral("CalendarEx1"));
-    calendar_->setGeometry(11, 70, 212, 172);  // the grid trims itself to 210 × 171
+    calendar_->setGeometry(11, 70, 212, 172);  // the grid trims itself to 210 × 168
     calendar_->setWeekdayColor(QColor(0, 0, 64));
     calendar_->setSaturdayColor(QColor(128, 0, 255));
     calendar_->setNeighborDayColor(QColor(0, 128, 0));
