@@ -3,6 +3,7 @@
 
 #include "controls/CalendarEx.h"
 
+#include <QCoreApplication>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -33,7 +34,10 @@ TEST(PCalenderFm, FrameInitShowsToday)
     EXPECT_EQ(fm.CalendarEx1()->WeekdayColor(), QColor(0, 0, 64));
     EXPECT_EQ(fm.CalendarEx1()->SaturdayColor(), QColor(128, 0, 255));
     EXPECT_EQ(fm.CalendarEx1()->NeighborDayColor(), QColor(0, 128, 0));
-    // The grid gives up the remainders of its placed size, so its seven cells fill it exactly.
+    // Once shown, the grid has given up the remainders of its placed size, so its seven cells fill
+    // it exactly.
+    fm.show();
+    QCoreApplication::processEvents();
     const TCalendarEx* cal = fm.CalendarEx1();
     EXPECT_EQ(cal->width(), 7 * (cal->ColWidth() + cal->GridLineWidth()));
     EXPECT_EQ(cal->height(), 7 * (cal->RowHeight() + cal->GridLineWidth()));
