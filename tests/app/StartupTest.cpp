@@ -6,6 +6,8 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QThread>
+#include <csignal>
+#include <sys/types.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -63,6 +65,76 @@ TEST(SingleCopy, SecondCopyEndsAtOnceAndTheFirstRunsOn)
         first.kill();
         first.waitForFinished();
     }
+}
+
+// The pid in a lock file (its first line), or 0.
+qint64 LockOwner(const QString& lock)
+{
+    QFile f(lock);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    return f.readLine().trimmed().toLongLong();
+}
+
+bool Alive(qint64 pid)
+{
+    return pid > 0 && ::kill(pid_t(pid), 0) == 0;
+}
+
+TEST(Restart, ThroughTheRelauncherEndsWithOneRunningCopy)
+{
+    const QString relauncher = qEnvironmentVariable("STOCKLE_BIN_DIR") + QStringLiteral("/relauncher");
+    if (!QFile::exists(ProgramPath()) || !QFile::exists(relauncher))
+        GTEST_SKIP() << "programs not built";
+    QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QTemporaryDir programDir;
+    const QString program = programDir.path() + QStringLiteral("/stockle");
+    ASSERT_TRUE(QFile::copy(ProgramPath(), program));
+    ASSERT_TRUE(QFile::copy(relauncher, programDir.path() + QStringLiteral("/relauncher")));
+    const QString lock = runtime.path() + QStringLiteral("/EX_Mutex.lock");
+
+    // The old copy runs.
+    QProcess old;
+    old.setProcessEnvironment(env);
+    old.start(program, {});
+    ASSERT_TRUE(old.waitForStarted());
+    for (int i = 0; i < 100 && LockOwner(lock) != old.processId(); ++i)
+        QThread::msleep(50);
+    ASSERT_EQ(LockOwner(lock), old.processId());
+
+    // It asks for a restart and ends a little later, still holding its guard meanwhile.
+    QProcess relaunch;
+    relaunch.setProcessEnvironment(env);
+    relaunch.start(programDir.path() + QStringLiteral("/relauncher"), {QStringLiteral("stockle"), QStringLiteral("restart")});
+    ASSERT_TRUE(relaunch.waitForStarted());
+    QThread::msleep(600);
+    EXPECT_EQ(LockOwner(lock), old.processId()) << "a new copy started while the old one ran";
+    old.terminate();
+    ASSERT_TRUE(old.waitForFinished(5000));
+    ASSERT_TRUE(relaunch.waitForFinished(15000));
+
+    // Exactly one new copy runs and holds the guard.
+    qint64 fresh = 0;
+    for (int i = 0; i < 100; ++i) {
+        const qint64 owner = LockOwner(lock);
+        if (owner != old.processId() && Alive(owner)) {
+            fresh = owner;
+            break;
+        }
+        QThread::msleep(50);
+    }
+    ASSERT_NE(fresh, 0) << "the program was not started again";
+    QProcess third;
+    third.setProcessEnvironment(env);
+    third.start(program, {});
+    ASSERT_TRUE(third.waitForFinished(5000));
+    EXPECT_EQ(LockOwner(lock), fresh);
+    EXPECT_TRUE(Alive(fresh));
+    ::kill(pid_t(fresh), SIGKILL);
 }
 
 } // namespace
