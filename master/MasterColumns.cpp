@@ -90,7 +90,8 @@ void SetUpMasterGrid(GridModel& grid)
         if (s.font == 2)
             f.setItalic(true);
         col.setFont(f);
-        // Navy text for the stock columns waits for a font colour in the grid's column model.
+        if (s.font == 2)
+            col.setFontColor(QColor(0, 0, 128)); // navy
         grid.setColWidths(c, widths[c]);
         grid.setCells(c, 0, captions[c]);
     }

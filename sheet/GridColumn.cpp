@@ -31,6 +31,7 @@ STOCKLE_COLUMN_SETTER(DataType, dataType_, TInputDataType, false)
 STOCKLE_COLUMN_SETTER(InplKind, inplKind_, TInplaceKind, false)
 STOCKLE_COLUMN_SETTER(DisplayMask, displayMask_, const QString&, false)
 STOCKLE_COLUMN_SETTER(Font, font_, const QFont&, true)
+STOCKLE_COLUMN_SETTER(FontColor, fontColor_, const QColor&, true)
 STOCKLE_COLUMN_SETTER(FixCellFont, fixCellFont_, const QFont&, true)
 STOCKLE_COLUMN_SETTER(ImeMode, imeMode_, TImeMode, false)
 STOCKLE_COLUMN_SETTER(Wordwrap, wordwrap_, bool, true)
@@ -50,6 +51,7 @@ void TGridColumn::Assign(const TGridColumn& o)
     inplKind_ = o.inplKind_;
     displayMask_ = o.displayMask_;
     font_ = o.font_;
+    fontColor_ = o.fontColor_;
     fixCellFont_ = o.fixCellFont_;
     imeMode_ = o.imeMode_;
     wordwrap_ = o.wordwrap_;

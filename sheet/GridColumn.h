@@ -29,6 +29,9 @@ public:
     TInplaceKind InplKind() const { return inplKind_; }
     const QString& DisplayMask() const { return displayMask_; }
     const QFont& Font() const { return font_; }
+    // The colour of the font (part of the font on the screens' designs); invalid = the grid's text
+    // colour.
+    const QColor& FontColor() const { return fontColor_; }
     const QFont& FixCellFont() const { return fixCellFont_; }
     TImeMode ImeMode() const { return imeMode_; }
     bool Wordwrap() const { return wordwrap_; }
@@ -44,6 +47,7 @@ public:
     void setInplKind(TInplaceKind k);
     void setDisplayMask(const QString& s);
     void setFont(const QFont& f);
+    void setFontColor(const QColor& c);
     void setFixCellFont(const QFont& f);
     void setImeMode(TImeMode m);
     void setWordwrap(bool b);
@@ -69,6 +73,7 @@ private:
     TInplaceKind inplKind_ = ikEdit;
     QString displayMask_;
     QFont font_;
+    QColor fontColor_;
     QFont fixCellFont_;
     TImeMode imeMode_ = imDontCare;
     bool wordwrap_ = false;

@@ -129,7 +129,7 @@ void GridCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, co
         shown = MaskedText(c->DisplayMask(), text);
     if (!shown.isEmpty()) {
         p->setFont(c->Font());
-        p->setPen(option.palette.color(QPalette::Text));
+        p->setPen(c->FontColor().isValid() && !selected ? c->FontColor() : option.palette.color(QPalette::Text));
         const QRect tr = rect.adjusted(2, 2, -2, -2);
         QString line = shown;
         if (const qsizetype nl = line.indexOf(u'\n'); nl >= 0)

@@ -50,6 +50,8 @@ TEST(MasterGrid, ColumnsCaptionsKindsAndWidths)
         EXPECT_EQ(ImeModeEnabled(g.ImeMode()), c.imeOn) << c.col;
         EXPECT_EQ(g.Font().bold(), c.bold) << c.col;
         EXPECT_EQ(g.Font().italic(), c.italic) << c.col;
+        // The stock columns are navy bold italic; the others keep the grid's text colour.
+        EXPECT_EQ(g.FontColor(), c.italic ? QColor(0, 0, 128) : QColor()) << c.col;
         EXPECT_EQ(g.FixAlignment(), taCenter);
         EXPECT_TRUE(g.CanEdit());
     }
