@@ -270,10 +270,13 @@ void TInpSgFm::buildMenu()
         SelectAllRows(SGridEx1->grid(), false);
     });
     QMenu* sort = PMenu1->addMenu(QStringLiteral(u"ソ－ト"));
-    QAction* s1 = sort->addAction(QStringLiteral(u"選択項目によるソ－ト"));
-    QAction* s2 = sort->addAction(QStringLiteral(u"ソ－ト結果を元に戻す"));
-    connect(s1, &QAction::triggered, this, [this] { CedSortClick(1); });
-    connect(s2, &QAction::triggered, this, [this] { CedSortClick(2); });
+    tag = 1;
+    for (const QString& s : {u"選択項目によるソ－ト"_s, u"ソ－ト結果を元に戻す"_s}) {
+        QAction* a = sort->addAction(s);
+        a->setProperty("tag", tag);
+        connect(a, &QAction::triggered, this, [this, t = tag] { CedSortClick(t); });
+        ++tag;
+    }
     QAction* dup = PMenu1->addAction(QStringLiteral(u"品目重複Ck"));
     dup->setObjectName(QStringLiteral("JyuFukuCk"));
     connect(dup, &QAction::triggered, this, [this] { JyuFukuCkClick(); });
