@@ -365,7 +365,9 @@ void TInpSgFm::FmActivate()
 void TInpSgFm::FmDestroy()
 {
     ed_->FmDestroy();
-    WriteSettingInt(ed_->Section, QStringLiteral("BunruiTvWidth"), TTreeVFm1->width());
+    // Before the first showing the tree has no width of its own yet: the stored one stays.
+    if (shown_)
+        WriteSettingInt(ed_->Section, QStringLiteral("BunruiTvWidth"), TTreeVFm1->width());
     TSeLiWdFm1->FrameDestroy();
 }
 
@@ -411,6 +413,7 @@ void TInpSgFm::updateHookButtons()
 void TInpSgFm::showEvent(QShowEvent* e)
 {
     QFrame::showEvent(e);
+    shown_ = true;
     updateHookButtons();
 }
 

@@ -105,4 +105,5 @@ private:
     void searchWordFromCell();
     std::unique_ptr<SheetEditor> ed_;
     QList<QToolButton*> modeButtons_;
+    bool shown_ = false;
 };

@@ -95,6 +95,7 @@ void SheetEditor::FmActivate()
 void SheetEditor::Sg_Create()
 {
     LoadColumnWidths(Section, KeyWidths, grid_);
+    widthsRead_ = true;
     for (int c = 0; c < grid_.ColCount(); ++c)
         if (const TGridColumn* def = grid_.column(c))
             grid_.setCells(c, 0, def->Caption());
@@ -140,7 +141,9 @@ void SheetEditor::FmDestroy()
 {
     WriteSettingInt(Section, KeyColumnBits, ColumnChoiceBits);
     WriteSettingText(Section, KeyPrintChoice, PrintChoice);
-    SaveColumnWidths(Section, KeyWidths, grid_);
+    // A screen never opened still has its designed widths: the stored ones stay.
+    if (widthsRead_)
+        SaveColumnWidths(Section, KeyWidths, grid_);
     WriteSettingInt(Section, KeyOrientation, PrintOrientation);
 }
 

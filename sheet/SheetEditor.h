@@ -113,6 +113,7 @@ private:
     GridModel& grid_;
     TreeModel& tree_;
     QList<QStringList> ownPartnerRows_, ownPartnerMemos_;
+    bool widthsRead_ = false; // the stored column widths were applied to the grid
 };
 
 // Searches lines for a word (an exact substring; an empty word matches nothing) and returns the
