@@ -72,6 +72,11 @@ TSeLiWdFm::TSeLiWdFm(QWidget* parent) : QFrame(parent)
     connect(TopBtn, &QToolButton::clicked, this, &TSeLiWdFm::topClicked);
     connect(BottomBtn, &QToolButton::clicked, this, &TSeLiWdFm::bottomClicked);
     connect(HelpBtn, &QToolButton::clicked, this, &TSeLiWdFm::helpClicked);
+    // A result is chosen by the arrow keys as much as by a click.
+    connect(LV, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* now) {
+        if (now)
+            LVSelectItem();
+    });
     connect(LV, &QTreeWidget::itemClicked, this, [this] { LVSelectItem(); });
     connect(LV, &QTreeWidget::itemActivated, this, [this] { LVSelectItem(); });
     hide();
