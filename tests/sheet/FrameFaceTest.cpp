@@ -184,4 +184,43 @@ TEST_F(Face, SearchResultsChosenByKeyboardMoveTheGrid)
     }
 }
 
+TEST_F(Face, SearchListButtonsAreTheFramesHandlers)
+{
+    const QString path = dir->writeData(u"w.zik"_s, {Line(u"牛肉"_s, u"肉"_s), Line(u"人参"_s, u"根菜"_s)});
+    fm->FmCreate(Section, 0, 2, false);
+    fm->FmActivate();
+    ASSERT_EQ(fm->LoadSGrid(path, true), QString());
+    fm->TSearchBtnClick();
+    TSeLiWdFm* s = fm->TSeLiWdFm1;
+    EXPECT_TRUE(s->isVisibleTo(fm.get()));
+    EXPECT_EQ(s->lines().size(), 2);
+    // The word button takes the current row's cell: column 2 in row editing, else the current column.
+    struct Case {
+        int mode, col;
+        QString word;
+    };
+    const int row = s->lines().indexOf(Line(u"人参"_s, u"根菜"_s)) + 1;
+    for (const Case& c : {Case{0, 5, u"人参"_s}, Case{1, 3, u"根菜"_s}}) {
+        SCOPED_TRACE(c.mode);
+        fm->EditModeInit(c.mode);
+        g().setCurrent(c.col, row);
+        driver->sounds.clear();
+        driver->pointerMoves.clear();
+        s->SEWoedGet->click();
+        EXPECT_EQ(s->SeLiWdEd->text(), c.word);
+        EXPECT_EQ(s->SeLiWdEd->selectedText(), c.word);
+        EXPECT_EQ(driver->sounds, QList<int>{3});
+        EXPECT_EQ(driver->pointerMoves.size(), 1);
+    }
+    g().setCurrent(2, 2);
+    s->TopBtn->click();
+    EXPECT_EQ(g().Row(), 1);
+    s->BottomBtn->click();
+    EXPECT_EQ(g().Row(), g().RowCount() - 1);
+    s->HelpBtn->click();
+    EXPECT_EQ(driver->helpTopics, QStringList{u"HLP000015"_s});
+    s->BtnAbort->click();
+    EXPECT_FALSE(s->isVisibleTo(fm.get()));
+}
+
 } // namespace

@@ -195,6 +195,41 @@ TEST_F(Frame, DuplicatesOnLinesTwoAndFive)
     EXPECT_EQ(ed->SheetRows, expected);
 }
 
+TEST_F(Frame, QuestionsAndMessagesCarryTitleButtonsAndFocus)
+{
+    load({Line(u"x"_s, u"肉"_s), Line(u"x"_s, u"肉"_s)});
+    driver->answerButton(1);
+    ed->THyouClearBtnClick();
+    driver->answerText(u"01"_s);
+    ed->JyuFukuCkClick();
+    driver->answerButton(1);
+    ed->JyuFukuCkClick();
+    struct Expected {
+        QString kind, title;
+        QStringList lines, buttons;
+        int focus;
+    };
+    const Expected expectedQuestions[] = {
+        {Kind::Confirm, u"確認"_s, {u"この表を、全てクリア－しますか？"_s}, {u"OK"_s, u"NO"_s}, 0},
+        {Kind::SelectList, u"項目の選択"_s, {u"0001,x,1"_s, u"0002,x,1"_s}, {u"Ok"_s, u"中止"_s}, 0},
+        {Kind::Notice, u"確認"_s, {u"1個の重複品目を削除しました。"_s}, {u"OK"_s}, 0},
+        {Kind::Notice, u"確認"_s, {u"重複して登録された品目はありません。"_s}, {u"OK"_s}, 0},
+    };
+    ASSERT_EQ(driver->asked.size(), std::size(expectedQuestions));
+    for (size_t i = 0; i < std::size(expectedQuestions); ++i) {
+        SCOPED_TRACE(i);
+        const Question& q = driver->asked.at(qsizetype(i));
+        const Expected& e = expectedQuestions[i];
+        EXPECT_EQ(q.kind, e.kind);
+        EXPECT_EQ(q.title, e.title);
+        EXPECT_EQ(q.lines, e.lines);
+        EXPECT_EQ(q.buttons, e.buttons);
+        EXPECT_EQ(q.defaultButton, e.focus);
+    }
+    // Nothing checked to start with.
+    EXPECT_EQ(driver->asked.at(1).extra.value(u"marks"_s).toString(), u"00"_s);
+}
+
 TEST_F(Frame, ItemEntryLoop)
 {
     load(expected);
