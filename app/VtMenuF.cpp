@@ -373,8 +373,6 @@ void TVtMenuF::applyWindowStyle(int style)
         if (visible)
             show();
     }
-    TBarBtn->setToolTip(style == 0 ? QStringLiteral(u"タスクバ－を表示します。")
-                                   : QStringLiteral(u"タスクバ－を隠します。"));
 }
 
 bool TVtMenuF::loadBackground(const QString& path, QString* error)

@@ -65,6 +65,29 @@ TEST_F(Menu, AFreshInstallationIsFramelessAndSilentAndItsChoicesSurviveTheRun)
     EXPECT_FALSE(next->windowFlags() & Qt::FramelessWindowHint);
 }
 
+TEST_F(Menu, ToolButtonHintsStayTheSameInBothWindowStyles)
+{
+    auto menu = makeMenu();
+    const struct {
+        QToolButton* button;
+        QString hint;
+    } cases[] = {
+        {menu->SpeedButton2, u"画面をコピ－印刷します。"_s},
+        {menu->SpeedButton3, u"メニュ－のフォントを変えます。"_s},
+        {menu->SpeedButton4, u"メニュ－のバックイメ－ジを変えます。"_s},
+        {menu->SpeedButton5, u"ヘルプです。お役にたてますかどうか？"_s},
+        {menu->SpeedButton7, u"古い棚卸・発注表を整理します。"_s},
+        {menu->Image2, u"Ｇｏ　ホ－ムペ-ジ"_s},
+        {menu->TBarBtn, u"タスクバ－を表示します。"_s},
+        {menu->SpeedButton6, u"サウンド　ＯＮ/ＯＦＦ"_s},
+    };
+    for (int style : {0, 1, 0}) {
+        menu->applyWindowStyle(style);
+        for (const auto& c : cases)
+            EXPECT_EQ(c.button->toolTip(), c.hint) << c.button->objectName().toStdString() << " style " << style;
+    }
+}
+
 TEST_F(Menu, ActivationSoundsAndTheFirstActivationSetUp)
 {
     WriteSettingBool(u"MainMenu"_s, u"SoundOnFlg"_s, true);
