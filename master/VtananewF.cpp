@@ -348,10 +348,9 @@ bool TVtananewF::fieldKey(QWidget* control, int key, Qt::KeyboardModifiers mods)
             ClearName();
             return true;
         }
+        // Any other key is examined below as if Ctrl were not held.
         if (key == Qt::Key_B && IsCombo(tag))
             key = Qt::Key_F11;
-        else
-            return false;
     }
     switch (key) {
     case Qt::Key_Escape:

@@ -167,6 +167,28 @@ TEST_F(EntryDialog, DropDownOpensOnlyAnEmptyCombo)
     }
 }
 
+TEST_F(EntryDialog, CtrlHeldDoesNotStopTheWalkThroughTheFields)
+{
+    const struct {
+        int key;
+        int from;
+        QWidget* to;
+    } cases[] = {
+        {Qt::Key_Return, 6, form.Edit4},
+        {Qt::Key_Down, 6, form.Edit4},
+        {Qt::Key_Up, 6, form.CBox2},
+        {Qt::Key_Return, 13, form.InpOkBtn},
+        {Qt::Key_Escape, 6, form.InpAbortBtn},
+    };
+    for (const auto& c : cases) {
+        show(Row);
+        form.field(c.from)->setFocus();
+        QApplication::processEvents();
+        key(c.key, Qt::ControlModifier);
+        EXPECT_EQ(focused(), c.to) << c.key << " from " << c.from;
+    }
+}
+
 TEST_F(EntryDialog, CtrlBOpensTheListOfAComboFieldOnly)
 {
     show(Row);
