@@ -16,6 +16,7 @@
 #include "master/VtMasF.h"
 #include "master/VtananewF.h"
 
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDialog>
 
@@ -32,7 +33,10 @@ void Report(const QString& error)
 
 bool IsFirstStart()
 {
-    return !ReadSettingBool(StartSection, SampleOfferedKey, false);
+    // A data folder that already holds basic information is somebody's data, whatever the
+    // settings file says: the offer would clear it.
+    return !ReadSettingBool(StartSection, SampleOfferedKey, false)
+           && !(!BasicInfoFile.isEmpty() && QFileInfo::exists(BasicInfoFile));
 }
 
 void MarkFirstStartDone()
@@ -43,8 +47,12 @@ void MarkFirstStartDone()
 bool OfferSamplesOnFirstStart()
 {
     ResolveDataFiles();
-    if (!IsFirstStart())
+    if (!IsFirstStart()) {
+        // Data found without the record: this installation is under way, remember it.
+        if (!ReadSettingBool(StartSection, SampleOfferedKey, false))
+            MarkFirstStartDone();
         return false;
+    }
     // Recorded before the offer: a dialog closed any way, or a crash inside it, offers no second time.
     MarkFirstStartDone();
     ChooseSampleData(false);

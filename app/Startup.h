@@ -9,7 +9,8 @@ class TPCalcF;
 class TVtMasF;
 class TVtMenuF;
 
-// The first start of an installation: the settings file has never recorded the sample offer.
+// The first start of an installation: the settings file has never recorded the sample offer and
+// the data folder holds no basic information yet.
 bool IsFirstStart();
 // Records the offer so that IsFirstStart is true exactly once.
 void MarkFirstStartDone();

@@ -29,6 +29,24 @@ TEST_F(Startup, TheSamplesAreOfferedOnceWithTwoChoices)
     EXPECT_EQ(ReadSettingText(u"Start"_s, u"SampleOffered"_s), u"1"_s);
 }
 
+TEST_F(Startup, DataAlreadyInTheDataFolderIsNeverOfferedAway)
+{
+    // A settings file lost or deleted must not make the sample offer, which has no cancel and
+    // clears the data folder, come back over the user's own data.
+    ResolveDataFiles();
+    ASSERT_TRUE(QDir().mkpath(DataDir));
+    QFile basic(BasicInfoFile);
+    ASSERT_TRUE(basic.open(QIODevice::WriteOnly));
+    basic.write("own data\r\n");
+    basic.close();
+    driver.answerButton(0);
+    EXPECT_FALSE(IsFirstStart());
+    EXPECT_FALSE(OfferSamplesOnFirstStart());
+    EXPECT_EQ(driver.askedCount(Kind::WorkMode), 0);
+    ASSERT_TRUE(basic.open(QIODevice::ReadOnly));
+    EXPECT_EQ(basic.readAll(), QByteArray("own data\r\n"));
+}
+
 TEST_F(Startup, AChosenSampleIsLoadedAsTheBasicInformationScreenWould)
 {
     copySample(u"食材T"_s);
