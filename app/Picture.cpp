@@ -27,6 +27,9 @@ void OnJpegError(j_common_ptr info)
 
 void OnJpegMessage(j_common_ptr, int) {}
 
+constexpr unsigned MaxJpegSide = 20000;
+constexpr quint64 MaxJpegBytes = 256ull * 1024 * 1024;
+
 // Everything touched after setjmp lives here, so nothing is left in a register that longjmp
 // could restore to a stale value.
 struct JpegJob {
@@ -49,10 +52,21 @@ bool RunJpeg(JpegJob& job, const QByteArray& bytes)
     jpeg_mem_src(&job.info, reinterpret_cast<const unsigned char*>(bytes.constData()),
                  static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&job.info, TRUE);
+    // The header alone decides the memory the decoder takes: a tiny file may claim a huge picture.
+    // Judge it before anything is allocated, with the limit Qt's own image readers use.
+    const quint64 bytesNeeded = quint64(job.info.image_width) * job.info.image_height * 3;
+    if (job.info.image_width > MaxJpegSide || job.info.image_height > MaxJpegSide
+        || bytesNeeded > MaxJpegBytes) {
+        std::snprintf(job.err.message, sizeof job.err.message, "picture too large (%ux%u)",
+                      unsigned(job.info.image_width), unsigned(job.info.image_height));
+        jpeg_destroy_decompress(&job.info);
+        return false;
+    }
+    job.info.mem->max_memory_to_use = long(MaxJpegBytes);
     job.info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&job.info);
     if (job.info.output_components != 3 || job.info.output_width == 0 || job.info.output_height == 0
-        || job.info.output_width > 20000 || job.info.output_height > 20000) {
+        || job.info.output_width > MaxJpegSide || job.info.output_height > MaxJpegSide) {
         std::snprintf(job.err.message, sizeof job.err.message, "unsupported picture size");
         jpeg_destroy_decompress(&job.info);
         return false;

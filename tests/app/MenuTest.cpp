@@ -271,6 +271,16 @@ TEST(Picture, JpegDecodingNeverFailsHard)
         QByteArray(5000, '\xFF'),
         QByteArray("BM not a jpeg at all"),
     };
+    // A few hundred bytes must not be able to claim a picture of hundreds of megabytes.
+    QByteArray huge = good;
+    const qsizetype sof = huge.indexOf(QByteArray("\xFF\xC0", 2));
+    ASSERT_GT(sof, 0);
+    for (int k : {5, 7})  // height, then width, big-endian
+        huge[sof + k] = char(0x4A), huge[sof + k + 1] = char(0x38);  // 19000
+    error.clear();
+    EXPECT_TRUE(DecodeJpeg(huge, &error).isNull());
+    EXPECT_FALSE(error.isEmpty());
+
     for (const QByteArray& bytes : hostile) {
         error.clear();
         const QImage out = DecodeJpeg(bytes, &error);
