@@ -4,8 +4,9 @@
 #include <QImage>
 #include <QString>
 
-// Decodes a JPEG held in memory. A damaged or truncated picture gives a null image and the
-// decoder's message in *error; it never ends the program.
+// Decodes a JPEG held in memory. A damaged picture gives a null image and the decoder's message in
+// *error; a picture cut short shows what was read (libjpeg fills the rest grey). It never ends the
+// program.
 QImage DecodeJpeg(const QByteArray& bytes, QString* error = nullptr);
 
 // Loads the picture the file's extension names: "jpg"/"jpeg" by DecodeJpeg, anything else through

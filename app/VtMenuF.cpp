@@ -1,4 +1,5 @@
 #include "app/VtMenuF.h"
+#include "base/TextConv.h"
 
 #include "app/AppInfo.h"
 #include "app/Picture.h"
@@ -243,7 +244,14 @@ void TVtMenuF::Restart()
     // The relauncher lies beside the program; it waits for this copy's guard before it starts
     // the new one, so only the program name and one further word pass, never through a shell.
     const QString relauncher = QDir(ProgramDir).filePath(QStringLiteral("relauncher"));
-    StartDetachedHook()(relauncher, {ProgramBaseName(), QStringLiteral("restart")});
+    if (!StartDetachedHook()(relauncher, {ProgramBaseName(), QStringLiteral("restart")})) {
+        // Ending now would leave the user with no program at all: say so and keep running.
+        NoticeBox(QStringLiteral("エラー"),
+                  ListToCommaText({QStringLiteral("再起動できませんでした。"),
+                                   QStringLiteral("%1 を起動できません。").arg(QDir::toNativeSeparators(relauncher)),
+                                   QStringLiteral("プログラムを終了してから、もう一度起動してください。")}));
+        return;
+    }
     close();
 }
 

@@ -192,6 +192,19 @@ TEST_F(Menu, BasicInformationRegisteredRestartsThroughTheRelauncher)
     EXPECT_FALSE(menu->isVisible());
 }
 
+TEST_F(Menu, RestartThatCannotStartTheRelauncherSaysSoAndKeepsRunning)
+{
+    auto menu = makeMenu();
+    menu->show();
+    TVtMenuF::StartDetachedHook() = [](const QString&, const QStringList&) { return false; };
+    menu->setScreen(3, [] { return 1; });
+    driver.clear();
+    menu->MMen(3);
+    ASSERT_EQ(driver.askedCount(Kind::Notice), 1);
+    EXPECT_TRUE(driver.last().lines.join(u' ').contains(u"relauncher"_s));
+    EXPECT_TRUE(menu->isVisible());
+}
+
 TEST_F(Menu, ExitClosesTheMenu)
 {
     auto menu = makeMenu();
