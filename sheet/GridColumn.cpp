@@ -70,8 +70,7 @@ void TGridColumns::Delete(int i)
     if (i < 0 || i >= Count() || Count() <= 1)
         return;
     grid_->beginBulk();
-    for (QList<QString>& row : grid_->cells_)
-        row.removeAt(i);
+    grid_->removeColumnCells(i);
     grid_->colWidths_.removeAt(i);
     removeAt(i);
     grid_->colCount_ = Count();

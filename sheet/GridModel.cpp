@@ -1,5 +1,6 @@
 #include "sheet/GridModel.h"
 
+#include "base/Fields.h"
 #include "base/TextConv.h"
 
 #include <QVariant>
@@ -26,6 +27,110 @@ QStringList SplitTextLines(const QString& text)
     if (!cur.isEmpty())
         lines << cur;
     return lines;
+}
+
+// The part of a row line that holds its fields, as SplitToFields takes it: up to the comment
+// ("'"), with blanks of both widths trimmed at the ends of the whole line.
+QStringView FieldPart(const QString& line)
+{
+    QStringView v(line);
+    const qsizetype comment = v.indexOf(u'\'');
+    if (comment >= 0)
+        v.truncate(comment);
+    qsizetype b = 0, e = v.size();
+    while (b < e && (v[b] == u' ' || v[b] == u'\u3000'))
+        ++b;
+    while (e > b && (v[e - 1] == u' ' || v[e - 1] == u'\u3000'))
+        --e;
+    return v.sliced(b, e - b);
+}
+
+// The fields of FieldPart in turn, as SplitToFields cuts them, without touching its shared array:
+// a row may be cut while a caller still reads that array.
+class FieldCursor {
+public:
+    explicit FieldCursor(QStringView text) : rest_(text) {}
+    bool atEnd() const { return done_; }
+    QStringView next()
+    {
+        const qsizetype i = rest_.indexOf(u',');
+        if (i < 0) {
+            done_ = true;
+            return rest_;
+        }
+        const QStringView field = rest_.first(i);
+        rest_ = rest_.sliced(i + 1);
+        return field;
+    }
+
+private:
+    QStringView rest_;
+    bool done_ = false;
+};
+
+bool IsControl(QChar c)
+{
+    return c.unicode() <= 32;
+}
+
+// TrimControls on a view.
+QStringView TrimmedControls(QStringView s)
+{
+    qsizetype b = 0, e = s.size();
+    while (b < e && IsControl(s[b]))
+        ++b;
+    while (e > b && IsControl(s[e - 1]))
+        --e;
+    return s.sliced(b, e - b);
+}
+
+// Whether the row line of a line's fields over `cols` data columns is the line itself: no
+// comment, no blank at its ends, one field per column, none with a control code at its ends.
+bool IsPlainRowLine(const QString& line, int cols)
+{
+    const qsizetype n = line.size();
+    if (n == 0)
+        return cols == 1;
+    const QChar* p = line.constData();
+    // A space at an end is a control code of the first or last field; the full-width one is not.
+    if (p[0] == u'\u3000' || p[n - 1] == u'\u3000')
+        return false;
+    int commas = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i].unicode();
+        if (c == u',') {
+            if (i > start && (IsControl(p[start]) || IsControl(p[i - 1])))
+                return false;
+            ++commas;
+            start = i + 1;
+        } else if (c == u'\'') {
+            return false;
+        }
+    }
+    if (n > start && (IsControl(p[start]) || IsControl(p[n - 1])))
+        return false;
+    return commas == cols - 1 && cols <= FieldCount;
+}
+
+QString NumberText(int number, int width)
+{
+    return width > 0 ? QStringLiteral("%1").arg(number, width) : QString::number(number);
+}
+
+// The data cells (fixedCols .. end) become the line's fields; the ones it has no field for empty.
+void FillDataCells(QList<QString>& cells, int fixedCols, const QString& line)
+{
+    const int cols = int(cells.size()) - fixedCols;
+    const int n = std::min(cols, FieldCount);
+    int j = 0;
+    if (!line.isEmpty()) {
+        FieldCursor fields(FieldPart(line));
+        for (; j < n && !fields.atEnd(); ++j)
+            cells[fixedCols + j] = fields.next().toString();
+    }
+    for (; j < cols; ++j)
+        cells[fixedCols + j].clear();
 }
 
 } // namespace
@@ -68,9 +173,7 @@ int TCtrlGridCtrls::Find(int col, int row) const
 
 GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent)
 {
-    cells_.resize(rowCount_);
-    for (auto& r : cells_)
-        r.resize(colCount_);
+    rows_.resize(size_t(rowCount_));
     colWidths_ = QList<int>(colCount_, defaultColWidth_);
     columns_.resize(colCount_);
     setOptions(false, false, true, false);
@@ -106,16 +209,14 @@ void GridModel::setRowCount(int n)
     if (n > rowCount_) {
         if (signal)
             beginInsertRows({}, rowCount_ - fixedRows_, n - fixedRows_ - 1);
-        cells_.resize(n);
-        for (int r = rowCount_; r < n; ++r)
-            cells_[r].resize(colCount_);
+        rows_.resize(size_t(n));   // blank rows: no line, no number
         rowCount_ = n;
         if (signal)
             endInsertRows();
     } else {
         if (signal)
             beginRemoveRows({}, n - fixedRows_, rowCount_ - fixedRows_ - 1);
-        cells_.resize(n);
+        rows_.resize(size_t(n));
         rowCount_ = n;
         if (signal)
             endRemoveRows();
@@ -139,8 +240,10 @@ void GridModel::setColCount(int n)
         beginRemoveColumns({}, n - fixedCols_, colCount_ - fixedCols_ - 1);
     }
     const bool grow = n > colCount_;
-    for (auto& r : cells_)
-        r.resize(n);
+    splitAll();
+    for (GridRow& r : rows_)
+        if (r.split)
+            r.cells.resize(n);
     colWidths_.resize(n, defaultColWidth_);
     columns_.resize(n);
     colCount_ = n;
@@ -173,6 +276,7 @@ void GridModel::setFixedCols(int n)
     if (n == fixedCols_)
         return;
     beginBulk();
+    splitAll();
     fixedCols_ = n;
     endBulk();
 }
@@ -181,14 +285,14 @@ QString GridModel::Cells(int col, int row) const
 {
     if (row < 0 || row >= rowCount_ || col < 0 || col >= colCount_)
         return {};
-    return cells_.at(row).at(col);
+    return splitRow(row).at(col);
 }
 
 void GridModel::setCells(int col, int row, const QString& text)
 {
     if (row < 0 || row >= rowCount_ || col < 0 || col >= colCount_)
         return;
-    QString& cell = cells_[row][col];
+    QString& cell = splitRow(row)[col];
     if (cell == text)
         return;
     cell = text;
@@ -208,16 +312,152 @@ QStringList GridModel::Rows(int row) const
 {
     if (row < 0 || row >= rowCount_)
         return {};
-    return cells_.at(row);
+    return splitRow(row);
 }
 
 void GridModel::setRows(int row, const QStringList& cells)
 {
     if (row < 0 || row >= rowCount_)
         return;
+    QList<QString>& cur = splitRow(row);
     for (int c = 0; c < colCount_; ++c)
-        cells_[row][c] = c < cells.size() ? cells.at(c) : QString();
+        cur[c] = c < cells.size() ? cells.at(c) : QString();
     emitCellsChanged(TGridRect{0, row, colCount_ - 1, row});
+}
+
+QList<QString>& GridModel::splitRow(int row) const
+{
+    GridRow& r = rows_[size_t(row)];
+    if (!r.split) {
+        QList<QString> cells(colCount_);
+        if (fixedCols_ > 0 && r.number >= 0)
+            cells[0] = NumberText(r.number, r.numberWidth);
+        FillDataCells(cells, fixedCols_, r.line);
+        r.cells = std::move(cells);
+        r.line = QString();
+        r.split = true;
+    }
+    return r.cells;
+}
+
+void GridModel::splitAll()
+{
+    for (int row = 0; row < rowCount_; ++row) {
+        const GridRow& r = rows_[size_t(row)];
+        // A row without line and number is blank under any shape.
+        if (!r.split && (!r.line.isEmpty() || r.number >= 0))
+            splitRow(row);
+    }
+}
+
+void GridModel::removeColumnCells(int col)
+{
+    splitAll();
+    for (GridRow& r : rows_)
+        if (r.split)
+            r.cells.removeAt(col);
+}
+
+void GridModel::setRowLine(int row, const QString& line, int number)
+{
+    if (row < 0 || row >= rowCount_)
+        return;
+    GridRow& r = rows_[size_t(row)];
+    if (fixedCols_ == 0)
+        number = -1;
+    if (r.split) {
+        // Fixed cells the line does not replace stay; only a row without any can drop its cells.
+        bool keepFixed = false;
+        for (int k = number >= 0 ? 1 : 0; k < fixedCols_; ++k)
+            keepFixed = keepFixed || !r.cells.at(k).isEmpty();
+        if (keepFixed) {
+            if (number >= 0)
+                r.cells[0] = NumberText(number, 0);
+            FillDataCells(r.cells, fixedCols_, line);
+            return;
+        }
+        r.cells = QList<QString>();
+        r.split = false;
+        r.number = -1;
+    }
+    r.line = line;
+    if (number >= 0) {
+        r.number = number;
+        r.numberWidth = 0;
+    }
+}
+
+void GridModel::setRowNumber(int row, int number, int width)
+{
+    if (row < 0 || row >= rowCount_)
+        return;
+    GridRow& r = rows_[size_t(row)];
+    if (!r.split && fixedCols_ > 0 && number >= 0) {
+        r.number = number;
+        r.numberWidth = width;
+    } else {
+        splitRow(row)[0] = NumberText(number, width);
+    }
+}
+
+void GridModel::clearRowData(int row)
+{
+    GridRow& r = rows_[size_t(row)];
+    if (!r.split) {
+        r.line = QString();
+        return;
+    }
+    for (int c = fixedCols_; c < colCount_; ++c)
+        r.cells[c].clear();
+}
+
+QString GridModel::rowLine(int row) const
+{
+    const GridRow& r = rows_[size_t(row)];
+    const int cols = colCount_ - fixedCols_;
+    QString line;
+    if (r.split) {
+        for (int c = fixedCols_; c < colCount_; ++c) {
+            if (c > fixedCols_)
+                line += u',';
+            line += TrimControls(r.cells.at(c));
+        }
+        return line;
+    }
+    // Lines kept as they were written mostly are their own row line: share the text.
+    if (IsPlainRowLine(r.line, cols))
+        return r.line;
+    line.reserve(r.line.size() + cols);
+    const int n = std::min(cols, FieldCount);
+    FieldCursor fields(FieldPart(r.line));
+    for (int j = 0; j < cols; ++j) {
+        if (j > 0)
+            line += u',';
+        if (j < n && !fields.atEnd())
+            line += TrimmedControls(fields.next());
+    }
+    return line;
+}
+
+bool GridModel::isBlankRow(int row) const
+{
+    const GridRow& r = rows_[size_t(row)];
+    if (r.split) {
+        for (int c = fixedCols_; c < colCount_; ++c)
+            if (!r.cells.at(c).isEmpty())
+                return false;
+        return true;
+    }
+    // Blank when the fields that reach a column hold nothing but their separators.
+    const int n = std::min(colCount_ - fixedCols_, FieldCount);
+    int commas = 0;
+    for (QChar c : FieldPart(r.line)) {
+        if (c != u',')
+            return false;
+        if (++commas == n)
+            return true;
+    }
+    return true;
 }
 
 void GridModel::emitCellsChanged(const TGridRect& r)
@@ -659,7 +899,7 @@ bool GridModel::InsertRow(int index)
         beginResetModel();
     else if (!bulk_)
         beginInsertRows({}, index - fixedRows_, index - fixedRows_);
-    cells_.insert(index, QList<QString>(colCount_));
+    rows_.insert(rows_.begin() + index, GridRow{});
     ++rowCount_;
     if (reset)
         endResetModel();
@@ -677,7 +917,7 @@ bool GridModel::DeleteRow(int index)
         beginResetModel();
     else if (!bulk_)
         beginRemoveRows({}, index - fixedRows_, index - fixedRows_);
-    cells_.removeAt(index);
+    rows_.erase(rows_.begin() + index);
     --rowCount_;
     if (reset)
         endResetModel();
@@ -693,7 +933,7 @@ bool GridModel::DeleteRow(int index)
 QString GridModel::rowBufferText(int row) const
 {
     QString text;
-    for (const QString& c : cells_.at(row))
+    for (const QString& c : splitRow(row))
         text += c + QStringLiteral("\r\n");
     return text;
 }
@@ -725,7 +965,7 @@ void GridModel::RowEdit(int op)
     case 5:
         for (int r = s.Top; r <= s.Bottom; ++r)
             for (int c = s.Left; c <= s.Right; ++c)
-                cells_[r][c].clear();
+                splitRow(r)[c].clear();
         emitCellsChanged(s);
         break;
     case 6:
@@ -753,7 +993,7 @@ void GridModel::CellEdit(int op)
         for (int r = s.Top; r <= s.Bottom; ++r) {
             QStringList cells;
             for (int c = s.Left; c <= s.Right; ++c)
-                cells << cells_.at(r).at(c);
+                cells << splitRow(r).at(c);
             copyBuffer_ << cells.join(u',');
         }
         if (op == 2)
@@ -763,7 +1003,7 @@ void GridModel::CellEdit(int op)
     case 5:
         for (int r = s.Top; r <= s.Bottom; ++r)
             for (int c = s.Left; c <= s.Right; ++c)
-                cells_[r][c].clear();
+                splitRow(r)[c].clear();
         emitCellsChanged(s);
         break;
     case 3:
@@ -823,7 +1063,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return cells_.at(row).at(col);
+        return splitRow(row).at(col);
     case Qt::FontRole:
         return c ? c->Font() : font_;
     case Qt::TextAlignmentRole:
@@ -889,11 +1129,14 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     const TGridColumn* c = column(0);
     switch (role) {
     case Qt::DisplayRole: {
+        const GridRow& r = rows_[size_t(row)];
+        if (fixedCols_ == 1 && !r.split)
+            return r.number >= 0 ? NumberText(r.number, r.numberWidth) : QString();
         if (fixedCols_ == 1)
-            return cells_.at(row).at(0);
+            return r.cells.at(0);
         QStringList parts;
         for (int k = 0; k < fixedCols_; ++k)
-            parts << cells_.at(row).at(k);
+            parts << splitRow(row).at(k);
         return parts.join(u' ');
     }
     case Qt::FontRole:

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 // A rectangle in cell units, both corners included.
 struct TGridRect {
@@ -200,8 +201,22 @@ public:
     void beginBulk();
     void endBulk();
     // Direct access for fast bulk fills (between beginBulk and endBulk).
-    QList<QString>& rowCells(int row) { return cells_[row]; }
-    const QList<QString>& rowCells(int row) const { return cells_[row]; }
+    QList<QString>& rowCells(int row) { return splitRow(row); }
+    const QList<QString>& rowCells(int row) const { return splitRow(row); }
+    // Fills a row from a row line without cutting it into cells (bulk): the data cells become the
+    // line's fields as SplitToFields cuts them, those beyond the columns dropped; the first fixed
+    // column shows `number` (−1 leaves the fixed cells as they are). The line is cut only when
+    // the row's cells are read or written, so a grid can take a whole sheet for little more than
+    // the lines themselves.
+    void setRowLine(int row, const QString& line, int number);
+    // The first fixed column of a row shows `number` (≥ 0) right-aligned in `width` characters (bulk).
+    void setRowNumber(int row, int number, int width);
+    // Empties the data cells of a row (bulk).
+    void clearRowData(int row);
+    // The data cells each trimmed of the codes 0–32 and joined by ","; whether every data cell is
+    // empty. Neither cuts a row that still holds its line.
+    QString rowLine(int row) const;
+    bool isBlankRow(int row) const;
 
     // --- Qt face -------------------------------------------------------------------------------
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -245,8 +260,23 @@ private:
     void emitCellsChanged(const TGridRect& r);
     void advance(bool canEditStep);
 
+    // A row filled by setRowLine keeps its line until its cells are needed. Such a row is read
+    // with the column shape it was filled under, so every change of that shape cuts it first.
+    struct GridRow {
+        QList<QString> cells;   // ColCount texts, once cut
+        QString line;           // until then: the data cells as the fields of this line
+        int number = -1;        // until then: the first fixed column's number (−1: empty; other fixed cells empty)
+        int numberWidth = 0;    // right-aligned in this many characters
+        bool split = false;
+    };
+    QList<QString>& splitRow(int row) const;
+    // Cuts every row whose cells depend on the column shape.
+    void splitAll();
+    void removeColumnCells(int col);
+
     int rowCount_ = 5, colCount_ = 4, fixedRows_ = 1, fixedCols_ = 1;
-    QList<QList<QString>> cells_;
+    // Mutable: reading a cell of a row that still holds its line cuts the line into cells.
+    mutable std::vector<GridRow> rows_;
     Cell current_{1, 1}, anchor_{1, 1};
     bool rowSelect_ = false, rangeSelect_ = false, editing_ = true, alwaysShowEditor_ = false;
     bool editorMode_ = false;

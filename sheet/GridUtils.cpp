@@ -17,44 +17,14 @@
 #include <algorithm>
 #include <numeric>
 
-namespace {
-
-QString RowNumberText(int row)
-{
-    return QStringLiteral("%1").arg(row, 3);
-}
-
-// Writes a line's fields into a row (bulk mode: straight into the cells).
-void FillRowFromFields(GridModel& grid, int row, int fieldCount)
-{
-    QList<QString>& cells = grid.rowCells(row);
-    const int fc = grid.FixedCols();
-    const int n = std::min<int>(grid.ColCount() - fc, std::min(fieldCount, FieldCount));
-    for (int j = 0; j < n; ++j)
-        cells[fc + j] = Fields[size_t(j)];
-}
-
-} // namespace
-
 QString RowLine(const GridModel& grid, int row)
 {
-    const QList<QString>& cells = grid.rowCells(row);
-    QString line;
-    for (int c = grid.FixedCols(); c < grid.ColCount(); ++c) {
-        if (c > grid.FixedCols())
-            line += u',';
-        line += TrimControls(cells.at(c));
-    }
-    return line;
+    return grid.rowLine(row);
 }
 
 bool IsBlankRow(const GridModel& grid, int row)
 {
-    const QList<QString>& cells = grid.rowCells(row);
-    for (int c = grid.FixedCols(); c < grid.ColCount(); ++c)
-        if (!cells.at(c).isEmpty())
-            return false;
-    return true;
+    return grid.isBlankRow(row);
 }
 
 int LastUsedRow(const GridModel& grid)
@@ -86,14 +56,9 @@ void ListToGrid(GridModel& grid, const QStringList& list)
     grid.beginBulk();
     grid.setRowCount(r0 + n < MinRows ? r0 + MinRows : 2 * r0 + n);
     ClearGrid(grid);
-    const bool numbered = grid.FixedCols() > 0;
-    for (int k = 0; k < n; ++k) {
-        const int r = r0 + k;
-        const int seps = SplitToFields(u',', list.at(k));
-        FillRowFromFields(grid, r, seps + 1);
-        if (numbered)
-            grid.rowCells(r)[0] = QString::number(r);
-    }
+    // The rows keep their lines; a row is cut into cells when it is shown or edited.
+    for (int k = 0; k < n; ++k)
+        grid.setRowLine(r0 + k, list.at(k), r0 + k);
     grid.endBulk();
 }
 
@@ -125,18 +90,15 @@ void NumberRows(GridModel& grid)
 {
     grid.beginBulk();
     for (int r = 1; r < grid.RowCount(); ++r)
-        grid.rowCells(r)[0] = RowNumberText(r);
+        grid.setRowNumber(r, r, 3);
     grid.endBulk();
 }
 
 void ClearGrid(GridModel& grid)
 {
     grid.beginBulk();
-    for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
-        QList<QString>& cells = grid.rowCells(r);
-        for (int c = grid.FixedCols(); c < grid.ColCount(); ++c)
-            cells[c].clear();
-    }
+    for (int r = grid.FixedRows(); r < grid.RowCount(); ++r)
+        grid.clearRowData(r);
     grid.endBulk();
 }
 

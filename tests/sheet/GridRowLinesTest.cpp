@@ -1,0 +1,265 @@
+// A grid filled from row lines keeps each line until its cells are needed. Whatever is read from
+// such a row (its row line, whether it is blank, its cells, its number) must be exactly what
+// cutting the line into cells at once gives, on any line and under any column shape.
+#include "sheet/GridModel.h"
+#include "sheet/GridUtils.h"
+
+#include "base/Fields.h"
+#include "base/TextConv.h"
+
+#include <QAbstractItemModelTester>
+#include <gtest/gtest.h>
+#include <random>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Shape {
+    int fixedCols;
+    int colCount;
+};
+
+// How a grid took a row line when every line was cut at once: the fields of SplitToFields into
+// the data cells, those past the columns dropped; the first fixed column numbered.
+QStringList CutCells(const QString& line, const Shape& s, int number)
+{
+    QStringList cells(s.colCount);
+    if (s.fixedCols > 0)
+        cells[0] = QString::number(number);
+    const int seps = SplitToFields(u',', line);
+    const int n = std::min(s.colCount - s.fixedCols, std::min(seps + 1, FieldCount));
+    for (int j = 0; j < n; ++j)
+        cells[s.fixedCols + j] = Fields[size_t(j)];
+    return cells;
+}
+
+QString JoinedLine(const QStringList& cells, int fixedCols)
+{
+    QStringList parts;
+    for (qsizetype c = fixedCols; c < cells.size(); ++c)
+        parts << TrimControls(cells.at(c));
+    return parts.join(u',');
+}
+
+bool BlankCells(const QStringList& cells, int fixedCols)
+{
+    for (qsizetype c = fixedCols; c < cells.size(); ++c)
+        if (!cells.at(c).isEmpty())
+            return false;
+    return true;
+}
+
+void Prepare(GridModel& g, const Shape& s)
+{
+    g.setColCount(s.colCount);
+    g.setFixedCols(s.fixedCols);
+}
+
+QString Printable(const QString& s)
+{
+    QString out;
+    for (QChar c : s)
+        out += c.unicode() < 32 ? QStringLiteral("\\x%1").arg(int(c.unicode()), 2, 16, QChar(u'0')) : QString(c);
+    return u'[' + out + u']';
+}
+
+// Fills a fresh grid with the lines and checks every reading against cutting at once: first the
+// readings that leave the lines alone, then the cells themselves, then the readings once more on
+// the rows that are now cut.
+void ExpectSameAsCut(const QStringList& lines, const Shape& s)
+{
+    SCOPED_TRACE(QStringLiteral("fixed %1, columns %2").arg(s.fixedCols).arg(s.colCount).toStdString());
+    GridModel g;
+    Prepare(g, s);
+    ListToGrid(g, lines);
+    const int r0 = g.FixedRows();
+    QList<QStringList> cut;
+    int lastUsed = r0 - 1;
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        cut << CutCells(lines.at(k), s, r0 + int(k));
+        if (!BlankCells(cut.last(), s.fixedCols))
+            lastUsed = r0 + int(k);
+    }
+
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        SCOPED_TRACE(Printable(lines.at(k)).toStdString());
+        const int r = r0 + int(k);
+        EXPECT_EQ(RowLine(g, r), JoinedLine(cut.at(k), s.fixedCols));
+        EXPECT_EQ(IsBlankRow(g, r), BlankCells(cut.at(k), s.fixedCols));
+    }
+    EXPECT_EQ(LastUsedRow(g), lastUsed);
+    QStringList back, expected;
+    GridToList(g, back);
+    for (int k = 0; k <= lastUsed - r0; ++k)
+        expected << JoinedLine(cut.at(k), s.fixedCols);
+    EXPECT_EQ(back, expected);
+
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        SCOPED_TRACE(Printable(lines.at(k)).toStdString());
+        const int r = r0 + int(k);
+        EXPECT_EQ(g.headerData(r - r0, Qt::Vertical).toString(), cut.at(k).mid(0, s.fixedCols).join(u' '));
+        EXPECT_EQ(g.Rows(r), cut.at(k));
+        EXPECT_EQ(RowLine(g, r), JoinedLine(cut.at(k), s.fixedCols));
+        EXPECT_EQ(IsBlankRow(g, r), BlankCells(cut.at(k), s.fixedCols));
+    }
+    EXPECT_EQ(LastUsedRow(g), lastUsed);
+}
+
+const QList<Shape> Shapes{{1, 2}, {1, 4}, {1, 8}, {0, 3}, {2, 5}, {1, FieldCount + 5}};
+
+} // namespace
+
+TEST(GridRowLines, HostileLinesReadAsIfCut)
+{
+    const QString many = QStringLiteral("f,").repeated(FieldCount + 3) + u"end"_s;
+    const QStringList lines{
+        QString(),
+        u""_s,
+        u","_s,
+        u",,,"_s,
+        u",,,,,,,,,,,,"_s,
+        u" "_s,
+        u"\u3000"_s,
+        u" \u3000 "_s,
+        u"a"_s,
+        u"a,b"_s,
+        u"a,b,c"_s,
+        u"a,b,c,d,e,f,g,h,i,j,k"_s,
+        u" a , b ,c "_s,
+        u"\u3000a,b\u3000"_s,
+        u"a\u3000,\u3000b"_s,
+        u"\u3000 \u3000a,b \u3000"_s,
+        u"a,b\u3000 "_s,
+        u" ,"_s,
+        u"\u3000,"_s,
+        u",\u3000"_s,
+        u", "_s,
+        u"a,b'comment,c"_s,
+        u"'all comment"_s,
+        u"a,'b"_s,
+        u"a, ' b"_s,
+        u"a,b,c'"_s,
+        u"''"_s,
+        u"\t a\t,\u0001b\u001f,c\r"_s,
+        u"\u0001,\u0002"_s,
+        u"x\u0000,y"_s,
+        u"\u0000"_s,
+        u"!,!"_s,
+        u"a,,"_s,
+        u",a"_s,
+        u",,x"_s,
+        u",,,x"_s,
+        u",,,,,,,x"_s,
+        u"a,b,c,"_s,
+        u"全角,ｶﾀｶﾅ,漢字 ,\u3000混在\u3000,x"_s,
+        u"1,品名,分類,3,kg,100,300"_s,
+        many,
+        QStringLiteral(",").repeated(FieldCount + 2) + u"x"_s,
+    };
+    for (const Shape& s : Shapes)
+        ExpectSameAsCut(lines, s);
+}
+
+TEST(GridRowLines, RandomLinesReadAsIfCut)
+{
+    // Mostly the characters that take part in cutting and trimming.
+    const QString alphabet = u"ab,,, \u3000'\t\u0001\u001f!\r漢"_s;
+    std::mt19937 rng(20240607);
+    std::uniform_int_distribution<int> length(0, 24), pick(0, int(alphabet.size()) - 1);
+    QStringList lines;
+    for (int i = 0; i < 3000; ++i) {
+        QString line;
+        for (int n = length(rng); n > 0; --n)
+            line += alphabet.at(pick(rng));
+        lines << line;
+    }
+    for (const Shape& s : Shapes)
+        ExpectSameAsCut(lines, s);
+}
+
+TEST(GridRowLines, ShapeChangesKeepTheCellsWhereCuttingPutThem)
+{
+    const QStringList lines{u"a,b,c,d,e"_s, u" x ,y"_s, QString(), u"p,q,r"_s};
+    // Each change on a grid whose rows still hold their lines and on one whose rows were all cut.
+    struct Change {
+        const char* name;
+        std::function<void(GridModel&)> apply;
+    };
+    const QList<Change> changes{
+        {"more columns", [](GridModel& g) { g.setColCount(7); }},
+        {"fewer columns", [](GridModel& g) { g.setColCount(3); }},
+        {"no fixed column", [](GridModel& g) { g.setFixedCols(0); }},
+        {"two fixed columns", [](GridModel& g) { g.setFixedCols(2); }},
+        {"column deleted", [](GridModel& g) { g.GridColumns().Delete(2); }},
+        {"numbered", [](GridModel& g) { NumberRows(g); }},
+        {"cleared", [](GridModel& g) { ClearGrid(g); }},
+        {"row inserted", [](GridModel& g) { g.InsertRow(2); }},
+        {"row deleted", [](GridModel& g) { g.DeleteRow(1); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        GridModel lazy, cut;
+        for (GridModel* g : {&lazy, &cut}) {
+            g->setColCount(4);
+            ListToGrid(*g, lines);
+        }
+        for (int r = 0; r < cut.RowCount(); ++r)
+            cut.Rows(r);
+        change.apply(lazy);
+        change.apply(cut);
+        ASSERT_EQ(lazy.RowCount(), cut.RowCount());
+        ASSERT_EQ(lazy.ColCount(), cut.ColCount());
+        for (int r = 0; r < cut.RowCount(); ++r) {
+            SCOPED_TRACE(r);
+            EXPECT_EQ(RowLine(lazy, r), RowLine(cut, r));
+            EXPECT_EQ(IsBlankRow(lazy, r), IsBlankRow(cut, r));
+            if (r >= lazy.FixedRows()) {
+                EXPECT_EQ(lazy.headerData(r - lazy.FixedRows(), Qt::Vertical),
+                          cut.headerData(r - cut.FixedRows(), Qt::Vertical));
+            }
+            EXPECT_EQ(lazy.Rows(r), cut.Rows(r));
+        }
+    }
+}
+
+TEST(GridRowLines, RefillingKeepsOtherFixedCellsAndLeavesTheSharedFieldsAlone)
+{
+    // A second fixed column is not the line's: refilling the grid leaves what it shows.
+    GridModel g;
+    g.setColCount(5);
+    g.setFixedCols(2);
+    g.setRowCount(40);
+    g.setCells(1, 3, u"mark"_s);
+    g.setCells(4, 3, u"old"_s);
+    ListToGrid(g, {u"a,b,c"_s, u"d,e,f"_s, u"g,h"_s});
+    EXPECT_EQ(g.Rows(3), (QStringList{u"3"_s, u"mark"_s, u"g"_s, u"h"_s, QString()}));
+    EXPECT_EQ(g.Rows(2), (QStringList{u"2"_s, QString(), u"d"_s, u"e"_s, u"f"_s}));
+
+    // Cutting a row on the way must not disturb a reader of SplitToFields' shared fields.
+    ListToGrid(g, {u"p,q,r"_s});
+    SplitToFields(u',', u"x,y,z"_s);
+    EXPECT_EQ(g.Cells(3, 1), u"q"_s);
+    EXPECT_EQ(Fields[1], u"y"_s);
+}
+
+TEST(GridRowLines, ModelTesterOverFillsReadsAndEdits)
+{
+    GridModel g;
+    QAbstractItemModelTester tester(&g, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    g.setColCount(5);
+    QStringList lines;
+    for (int i = 0; i < 60; ++i)
+        lines << QStringLiteral("%1, name %1 ,cat,%2").arg(i).arg(i % 7);
+    ListToGrid(g, lines);
+    EXPECT_EQ(g.data(g.cellIndex(2, 5)).toString(), u" name 4 "_s);
+    EXPECT_EQ(g.headerData(4, Qt::Vertical).toString(), u"5"_s);
+    g.setCells(4, 6, u"9"_s);
+    g.InsertRow(3);
+    g.DeleteRow(10);
+    ListToGrid(g, lines.mid(0, 5));
+    EXPECT_EQ(RowLine(g, 5), u"4,name 4,cat,4"_s);
+    QStringList back;
+    GridToList(g, back);
+    EXPECT_EQ(back.size(), 5);
+}
