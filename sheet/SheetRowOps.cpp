@@ -28,7 +28,8 @@ bool IsBlankLine(const QString& line)
 
 double FieldValue(QStringView field)
 {
-    return ParseFloat(field.toString());
+    // Read in place: this runs once per hidden row.
+    return ParseFloat(QString::fromRawData(field.data(), field.size()));
 }
 
 } // namespace
@@ -44,6 +45,8 @@ void MergeGridRows(GridModel& grid, QStringList& rows, int current, int n)
         // they cannot pile up under the last node.
         rows.clear();
         rows.reserve(shown.size());
+    } else {
+        rows.reserve(rows.size() + shown.size());
     }
     for (QString& line : shown)
         if (!IsBlankLine(line))
@@ -67,20 +70,33 @@ QStringList TakeNodeRows(QStringList& rows, int n, int categoryField, int amount
     }
 
     HiddenAmountTotal = 0;
-    QStringList taken, kept;
-    kept.reserve(rows.size());
-    for (QString& line : rows) {
+    QStringList taken;
+    // The rows come sorted by category, so a category is looked up once per run of rows; the
+    // rows that stay close up in place.
+    QString category;
+    bool looked = false, inNode = false;
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        QString& line = rows[i];
         if (line.isEmpty())
             continue;
-        if (positions.contains(CategoryPosition(RowLineField(line, categoryField).toString()))) {
+        const QStringView field = RowLineField(line, categoryField);
+        if (!looked || field != category) {
+            category = field.toString();
+            inNode = positions.contains(CategoryPosition(category));
+            looked = true;
+        }
+        if (inNode) {
             taken.append(std::move(line));
         } else {
             if (amountField > 0)
                 HiddenAmountTotal += FieldValue(RowLineField(line, amountField));
-            kept.append(std::move(line));
+            if (kept != i)
+                rows[kept] = std::move(line);
+            ++kept;
         }
     }
-    rows = std::move(kept);
+    rows.resize(kept);
     return taken;
 }
 
