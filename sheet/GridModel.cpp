@@ -93,8 +93,19 @@ bool IsPlainRowLine(const QString& line, int cols)
         return cols == 1;
     const QChar* p = line.constData();
     // A space at an end is a control code of the first or last field; the full-width one is not.
-    if (p[0] == u'\u3000' || p[n - 1] == u'\u3000')
+    if (p[0] == u'\u3000' || p[n - 1] == u'\u3000' || cols > FieldCount)
         return false;
+    // Most lines hold no code up to "," but the commas: counted in one pass without branches
+    // (the compiler vectorises it), the others are looked at one by one below.
+    const char16_t* u = reinterpret_cast<const char16_t*>(line.constData());   // utf16() would copy a literal
+    unsigned commaCount = 0, others = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const unsigned c = u[i];
+        commaCount += c == u',';
+        others |= c < u',';
+    }
+    if (!others)
+        return commaCount == unsigned(cols - 1);
     int commas = 0;
     qsizetype start = 0;
     for (qsizetype i = 0; i < n; ++i) {
@@ -110,7 +121,16 @@ bool IsPlainRowLine(const QString& line, int cols)
     }
     if (n > start && (IsControl(p[start]) || IsControl(p[n - 1])))
         return false;
-    return commas == cols - 1 && cols <= FieldCount;
+    return commas == cols - 1;
+}
+
+// Whether a line holds more than separators and blanks of both widths.
+bool HasText(const QString& line)
+{
+    for (QChar c : line)
+        if (c != u',' && c != u' ' && c != u'\u3000')
+            return true;
+    return false;
 }
 
 QString NumberText(int number, int width)
@@ -216,6 +236,13 @@ void GridModel::setRowCount(int n)
     } else {
         if (signal)
             beginRemoveRows({}, n - fixedRows_, rowCount_ - fixedRows_ - 1);
+        // Each dropped row releases its line.
+        constexpr size_t ahead = 8;
+        for (size_t r = size_t(n); r < rows_.size(); ++r) {
+            if (r + ahead < rows_.size())
+                PrefetchLine(rows_[r + ahead].line);
+            rows_[r].line = QString();
+        }
         rows_.resize(size_t(n));
         rowCount_ = n;
         if (signal)
@@ -335,6 +362,7 @@ QList<QString>& GridModel::splitRow(int row) const
         FillDataCells(cells, fixedCols_, r.line);
         r.cells = std::move(cells);
         r.line = QString();
+        r.ownLine = false;
         r.split = true;
     }
     return r.cells;
@@ -381,6 +409,8 @@ void GridModel::setRowLine(int row, const QString& line, int number)
         r.number = -1;
     }
     r.line = line;
+    // Looked at now, while the text is at hand: merging the sheet back can then skip it.
+    r.ownLine = HasText(line) && IsPlainRowLine(line, colCount_ - fixedCols_);
     if (number >= 0) {
         r.number = number;
         r.numberWidth = 0;
@@ -405,6 +435,7 @@ void GridModel::clearRowData(int row)
     GridRow& r = rows_[size_t(row)];
     if (!r.split) {
         r.line = QString();
+        r.ownLine = false;
         return;
     }
     for (int c = fixedCols_; c < colCount_; ++c)
@@ -425,7 +456,7 @@ QString GridModel::rowLine(int row) const
         return line;
     }
     // Lines kept as they were written mostly are their own row line: share the text.
-    if (IsPlainRowLine(r.line, cols))
+    if (r.ownLine || IsPlainRowLine(r.line, cols))
         return r.line;
     line.reserve(r.line.size() + cols);
     const int n = std::min(cols, FieldCount);
@@ -448,6 +479,8 @@ bool GridModel::isBlankRow(int row) const
                 return false;
         return true;
     }
+    if (r.line.isEmpty())
+        return true;
     // Blank when the fields that reach a column hold nothing but their separators.
     const int n = std::min(colCount_ - fixedCols_, FieldCount);
     int commas = 0;
@@ -458,6 +491,12 @@ bool GridModel::isBlankRow(int row) const
             return true;
     }
     return true;
+}
+
+bool GridModel::holdsRowLine(int row, const QString& line) const
+{
+    const GridRow& r = rows_[size_t(row)];
+    return !r.split && r.ownLine && r.line.constData() == line.constData() && r.line.size() == line.size();
 }
 
 void GridModel::emitCellsChanged(const TGridRect& r)

@@ -15,6 +15,19 @@
 #include <functional>
 #include <vector>
 
+// Asks the processor for a line's text ahead of reading it. The lines of a sheet lie scattered in
+// memory; a pass over many of them calls this a few lines ahead instead of waiting on each.
+inline void PrefetchLine(const QString& line)
+{
+#if defined(__GNUC__)
+    const char* p = reinterpret_cast<const char*>(line.constData());
+    __builtin_prefetch(p - 16);   // the shared header with the reference count
+    __builtin_prefetch(p + 48);
+#else
+    (void)line;
+#endif
+}
+
 // A rectangle in cell units, both corners included.
 struct TGridRect {
     int Left = 0, Top = 0, Right = 0, Bottom = 0;
@@ -217,6 +230,10 @@ public:
     // empty. Neither cuts a row that still holds its line.
     QString rowLine(int row) const;
     bool isBlankRow(int row) const;
+    // Whether a row still holds this very text (shared, not an equal copy) as its row line, and
+    // that line holds more than separators and blanks. Reads no text: a sheet that comes back
+    // unchanged is recognised without touching its lines.
+    bool holdsRowLine(int row, const QString& line) const;
 
     // --- Qt face -------------------------------------------------------------------------------
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -267,6 +284,7 @@ private:
         QString line;           // until then: the data cells as the fields of this line
         int number = -1;        // until then: the first fixed column's number (−1: empty; other fixed cells empty)
         int numberWidth = 0;    // right-aligned in this many characters
+        bool ownLine = false;   // until then: the line is its own row line and not blank
         bool split = false;
     };
     QList<QString>& splitRow(int row) const;

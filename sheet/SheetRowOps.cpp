@@ -28,8 +28,44 @@ bool IsBlankLine(const QString& line)
 
 double FieldValue(QStringView field)
 {
-    // Read in place: this runs once per hidden row.
+    // This runs once per hidden row. Up to 15 plain digits are exact as a double: read them
+    // directly; anything else is read in place by the lenient parser.
+    if (field.size() <= 15) {
+        qint64 v = 0;
+        qsizetype i = 0;
+        for (; i < field.size() && IsAsciiDigit(field[i]); ++i)
+            v = v * 10 + (field[i].unicode() - u'0');
+        if (i == field.size())
+            return double(v);
+    }
     return ParseFloat(QString::fromRawData(field.data(), field.size()));
+}
+
+bool SameText(QStringView a, const QString& b)
+{
+    // Category texts are short: a plain loop beats the library's vectorised compare.
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
+// Whether merging the whole sheet back would give `rows` as they are: the grid still holds each
+// of their lines in order, none blank, and nothing below them.
+bool GridHoldsRows(const GridModel& grid, const QStringList& rows)
+{
+    const int r0 = grid.FixedRows();
+    if (r0 + rows.size() > grid.RowCount())
+        return false;
+    for (qsizetype k = 0; k < rows.size(); ++k)
+        if (!grid.holdsRowLine(r0 + int(k), rows.at(k)))
+            return false;
+    for (int r = r0 + int(rows.size()); r < grid.RowCount(); ++r)
+        if (!IsBlankRow(grid, r))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -38,19 +74,25 @@ void MergeGridRows(GridModel& grid, QStringList& rows, int current, int n)
 {
     if (current == n || current < 0)
         return;
+    if (current == 0) {
+        // The root shows the whole sheet; unchanged, it is merged back by keeping the rows.
+        grid.CommitEdit();
+        if (GridHoldsRows(grid, rows))
+            return;
+    }
     QStringList shown;
     GridToList(grid, shown);
+    // Blank rows are dropped for the root as they are for a category, so they cannot pile up
+    // under the last node.
+    shown.removeIf(IsBlankLine);
     if (current == 0) {
-        // The grid held the whole sheet. Blank rows are dropped as they are for a category, so
-        // they cannot pile up under the last node.
-        rows.clear();
-        rows.reserve(shown.size());
-    } else {
-        rows.reserve(rows.size() + shown.size());
+        // The grid held the whole sheet.
+        rows = std::move(shown);
+        return;
     }
+    rows.reserve(rows.size() + shown.size());
     for (QString& line : shown)
-        if (!IsBlankLine(line))
-            rows.append(std::move(line));
+        rows.append(std::move(line));
 }
 
 QStringList TakeNodeRows(QStringList& rows, int n, int categoryField, int amountField, const QString& nodeNames)
@@ -76,12 +118,15 @@ QStringList TakeNodeRows(QStringList& rows, int n, int categoryField, int amount
     QString category;
     bool looked = false, inNode = false;
     qsizetype kept = 0;
+    constexpr qsizetype ahead = 8;
     for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (i + ahead < rows.size())
+            PrefetchLine(std::as_const(rows)[i + ahead]);
         QString& line = rows[i];
         if (line.isEmpty())
             continue;
         const QStringView field = RowLineField(line, categoryField);
-        if (!looked || field != category) {
+        if (!looked || !SameText(field, category)) {
             category = field.toString();
             inNode = positions.contains(CategoryPosition(category));
             looked = true;

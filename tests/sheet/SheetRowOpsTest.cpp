@@ -10,6 +10,9 @@
 #include <QClipboard>
 #include <QObject>
 #include "base/TextConv.h"
+#include "data/LineFields.h"
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -81,6 +84,82 @@ TEST_F(RowOps, MergeDropsBlankRowsAndEmptyLinesVanishOnSort)
     EXPECT_EQ(all.size(), 7);
     EXPECT_FALSE(all.contains(QString()));
     EXPECT_TRUE(all.contains(u",追加,肉,,,,"_s));
+}
+
+TEST_F(RowOps, MergingTheRootGivesTheGridsLinesWhateverChangedSinceFilling)
+{
+    // What merging the root must give: the grid's lines up to the last used row, blank ones dropped.
+    auto gridRows = [this] {
+        QStringList l = gridLines();
+        l.removeIf([](const QString& s) {
+            return std::all_of(s.begin(), s.end(), [](QChar c) { return c == u',' || IsBlankChar(c); });
+        });
+        return l;
+    };
+    const QString plain = Line(u"塩"_s, u"調味料"_s, 7);
+    struct Case {
+        const char* name;
+        QStringList lines;
+        std::function<void(GridModel&, QStringList&)> change;
+    };
+    const auto none = [](GridModel&, QStringList&) {};
+    const QList<Case> cases{
+        {"untouched", {plain, Line(u"a"_s, u"肉"_s, 1)}, none},
+        {"lines not in row form", {u" a , b "_s, u"x,y,z,1,2,3,4,5,6"_s, u"p'comment"_s, u"q,\u3000"_s}, none},
+        {"blank and empty lines",
+         {plain, u",,,"_s, QString(), u"\u3000,"_s, u" , "_s, u",,,,,,"_s, u",\u3000,,,,,"_s, plain},
+         none},
+        {"blank lines already in row form", {plain, u",,,,,,"_s, u",\u3000,,,,,"_s, plain}, none},
+        {"a cell edited", {plain, plain}, [](GridModel& g, QStringList&) { g.setCells(2, 2, u"変更"_s); }},
+        {"typed below the rows", {plain}, [](GridModel& g, QStringList&) { g.setCells(2, 5, u"新"_s); }},
+        {"a row inserted", {plain, Line(u"b"_s, u"肉"_s)}, [](GridModel& g, QStringList&) { g.InsertRow(2); }},
+        {"a row deleted", {plain, Line(u"b"_s, u"肉"_s)}, [](GridModel& g, QStringList&) { g.DeleteRow(1); }},
+        {"a row only read", {plain, Line(u"b"_s, u"肉"_s)}, [](GridModel& g, QStringList&) { g.Rows(1); }},
+        {"rows grew", {plain}, [](GridModel&, QStringList& r) { r << Line(u"外"_s, u"肉"_s); }},
+        {"rows shrank", {plain, Line(u"b"_s, u"肉"_s)}, [](GridModel&, QStringList& r) { r.removeLast(); }},
+        {"a row replaced by an equal copy",
+         {plain, plain},
+         [](GridModel&, QStringList& r) { r[1] = QString(r.at(1).constData(), r.at(1).size()); }},
+        {"rows reordered", {plain, Line(u"b"_s, u"肉"_s)}, [](GridModel&, QStringList& r) { r.swapItemsAt(0, 1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList list = c.lines;
+        ListToGrid(grid, list);
+        c.change(grid, list);
+        const QStringList expected = gridRows();
+        MergeGridRows(grid, list, 0, AnyOtherNode);
+        EXPECT_EQ(list, expected);
+    }
+}
+
+TEST_F(RowOps, TakeNodeRowsOnUnsortedRowsAndHostileAmounts)
+{
+    // Amounts as the lenient number reading takes them, whatever their form.
+    const QStringList amounts{u"0"_s, u"007"_s, u"12.5"_s, u"-3"_s, u"１２"_s, u"1e5"_s, u"abc"_s,
+                              u"999999999999999"_s, u"1234567890123456789"_s, u"¥1,000"_s, QString(),
+                              u" 42 "_s, u"4-2"_s, u"0.000"_s, u"."_s};
+    const QStringList categories{u"肉"_s, u"葉物"_s, u"ﾅｲ"_s, u"肉"_s, u"調味料"_s, u"根菜"_s, u"肉"_s};
+    QStringList input, expectTaken, expectKept;
+    double expectHidden = 0;
+    for (qsizetype i = 0; i < amounts.size() * 2; ++i) {
+        const QString category = categories.at(i % categories.size());
+        const QString line = u"1,品"_s + QString::number(i) + u',' + category + u",1,kg,10,"_s + amounts.at(i % amounts.size());
+        input << line;
+        if (i % 5 == 0)
+            input << QString();
+        if (category == u"肉"_s) {
+            expectTaken << line;
+        } else {
+            expectKept << line;
+            expectHidden += ParseFloat(RowLineField(line, 6).toString());
+        }
+    }
+    QStringList rows = input;
+    const QStringList taken = TakeNodeRows(rows, 4, 2, 6, SubtreeNames(CategoryTree, 4));
+    EXPECT_EQ(taken, expectTaken);
+    EXPECT_EQ(rows, expectKept);
+    EXPECT_DOUBLE_EQ(HiddenAmountTotal, expectHidden);
 }
 
 TEST_F(RowOps, ChooseColumnPresetAndAnswers)
