@@ -422,9 +422,9 @@ void GridModel::setRowNumber(int row, int number, int width)
     if (row < 0 || row >= rowCount_)
         return;
     GridRow& r = rows_[size_t(row)];
-    if (!r.split && fixedCols_ > 0 && number >= 0) {
+    if (!r.split && fixedCols_ > 0 && number >= 0 && width >= 0 && width <= 255) {
         r.number = number;
-        r.numberWidth = width;
+        r.numberWidth = qint16(width);
     } else {
         splitRow(row)[0] = NumberText(number, width);
     }
@@ -491,12 +491,6 @@ bool GridModel::isBlankRow(int row) const
             return true;
     }
     return true;
-}
-
-bool GridModel::holdsRowLine(int row, const QString& line) const
-{
-    const GridRow& r = rows_[size_t(row)];
-    return !r.split && r.ownLine && r.line.constData() == line.constData() && r.line.size() == line.size();
 }
 
 void GridModel::emitCellsChanged(const TGridRect& r)

@@ -233,7 +233,11 @@ public:
     // Whether a row still holds this very text (shared, not an equal copy) as its row line, and
     // that line holds more than separators and blanks. Reads no text: a sheet that comes back
     // unchanged is recognised without touching its lines.
-    bool holdsRowLine(int row, const QString& line) const;
+    bool holdsRowLine(int row, const QString& line) const
+    {
+        const GridRow& r = rows_[size_t(row)];
+        return !r.split && r.ownLine && r.line.constData() == line.constData() && r.line.size() == line.size();
+    }
 
     // --- Qt face -------------------------------------------------------------------------------
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -283,7 +287,7 @@ private:
         QList<QString> cells;   // ColCount texts, once cut
         QString line;           // until then: the data cells as the fields of this line
         int number = -1;        // until then: the first fixed column's number (−1: empty; other fixed cells empty)
-        int numberWidth = 0;    // right-aligned in this many characters
+        qint16 numberWidth = 0; // right-aligned in this many characters
         bool ownLine = false;   // until then: the line is its own row line and not blank
         bool split = false;
     };

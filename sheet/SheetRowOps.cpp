@@ -41,6 +41,19 @@ double FieldValue(QStringView field)
     return ParseFloat(QString::fromRawData(field.data(), field.size()));
 }
 
+// Field k of a line whose earlier field `known` is `field`: read on from that field's separator
+// instead of from the start of the line (the same field RowLineField(line, k) finds).
+QStringView LaterField(QStringView line, QStringView field, int known, int k)
+{
+    // Blanks at the start count only at the start of the line: the next field must not be first.
+    if (k - known >= 2 && field.data()) {
+        const qsizetype end = field.data() - line.data() + field.size();
+        if (end < line.size() && line[end] == u',')
+            return RowLineField(line.sliced(end + 1), k - known - 1);
+    }
+    return RowLineField(line, k);
+}
+
 bool SameText(QStringView a, const QString& b)
 {
     // Category texts are short: a plain loop beats the library's vectorised compare.
@@ -112,6 +125,7 @@ QStringList TakeNodeRows(QStringList& rows, int n, int categoryField, int amount
     }
 
     HiddenAmountTotal = 0;
+    double hidden = 0;
     QStringList taken;
     // The rows come sorted by category, so a category is looked up once per run of rows; the
     // rows that stay close up in place.
@@ -119,10 +133,12 @@ QStringList TakeNodeRows(QStringList& rows, int n, int categoryField, int amount
     bool looked = false, inNode = false;
     qsizetype kept = 0;
     constexpr qsizetype ahead = 8;
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (i + ahead < rows.size())
-            PrefetchLine(std::as_const(rows)[i + ahead]);
-        QString& line = rows[i];
+    QString* const lines = rows.data();
+    const qsizetype count = rows.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        if (i + ahead < count)
+            PrefetchLine(lines[i + ahead]);
+        QString& line = lines[i];
         if (line.isEmpty())
             continue;
         const QStringView field = RowLineField(line, categoryField);
@@ -135,13 +151,14 @@ QStringList TakeNodeRows(QStringList& rows, int n, int categoryField, int amount
             taken.append(std::move(line));
         } else {
             if (amountField > 0)
-                HiddenAmountTotal += FieldValue(RowLineField(line, amountField));
+                hidden += FieldValue(LaterField(line, field, categoryField, amountField));
             if (kept != i)
-                rows[kept] = std::move(line);
+                lines[kept] = std::move(line);
             ++kept;
         }
     }
     rows.resize(kept);
+    HiddenAmountTotal = hidden;
     return taken;
 }
 

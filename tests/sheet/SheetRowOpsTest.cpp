@@ -155,11 +155,33 @@ TEST_F(RowOps, TakeNodeRowsOnUnsortedRowsAndHostileAmounts)
             expectHidden += ParseFloat(RowLineField(line, 6).toString());
         }
     }
+    // Lines where the amount is not simply the seventh text between commas.
+    const QStringList odd{u"1,x,葉物' ,1,kg,10,5"_s, u"1,x,葉物,1,kg'x,10,5"_s, u"1,x,葉物"_s, u"1,x,葉物 "_s,
+                          u"1,x,葉物,"_s, u"  1,x,葉物,1,kg,10, 8 "_s, u"1,x,,1,kg,10,9"_s, u",,,,,,6"_s,
+                          u"1,x,葉物,1,kg,10,5\u3000"_s, u"1,x,葉物,,,,"_s, u"1,x,葉物,1,kg,10,5'9"_s};
+    for (const QString& line : odd) {
+        input << line;
+        expectKept << line;
+        expectHidden += ParseFloat(RowLineField(line, 6).toString());
+    }
     QStringList rows = input;
     const QStringList taken = TakeNodeRows(rows, 4, 2, 6, SubtreeNames(CategoryTree, 4));
     EXPECT_EQ(taken, expectTaken);
     EXPECT_EQ(rows, expectKept);
     EXPECT_DOUBLE_EQ(HiddenAmountTotal, expectHidden);
+
+    // The amount before, right after and well after the category; field 0 means none.
+    for (int amountField : {0, 1, 3, 4, 6}) {
+        SCOPED_TRACE(amountField);
+        double hidden = 0;
+        for (const QString& line : odd)
+            if (amountField > 0)
+                hidden += ParseFloat(RowLineField(line, amountField).toString());
+        QStringList some = odd;
+        TakeNodeRows(some, 4, 2, amountField, SubtreeNames(CategoryTree, 4));
+        EXPECT_EQ(some, odd);
+        EXPECT_DOUBLE_EQ(HiddenAmountTotal, hidden);
+    }
 }
 
 TEST_F(RowOps, ChooseColumnPresetAndAnswers)
