@@ -145,14 +145,29 @@ void SortRowsByCategory(QStringList& rows, int categoryField)
     // rows or categories.
     const qsizetype n = rows.size();
     QList<int> position(n, -1);
+    // Rows of one category mostly come in runs: look a category up once per run. Rows that are
+    // already in order (the usual case when a sheet goes back and forth between its nodes) need
+    // no moving at all.
+    bool inOrder = true;
+    int lastPosition = -1;
+    QStringView lastCategory;
     for (qsizetype i = 0; i < n; ++i) {
         const QString& row = std::as_const(rows)[i];
-        if (row.isEmpty())
+        if (row.isEmpty()) {
+            inOrder = false;
             continue;
-        const int p = table.position(RowLineField(row, categoryField));
+        }
+        const QStringView category = RowLineField(row, categoryField);
+        const int p = (lastPosition >= 0 && category == lastCategory) ? lastPosition : table.position(category);
+        if (p < lastPosition)
+            inOrder = false;
+        lastPosition = p;
+        lastCategory = category;
         position[i] = p;
         ++CategoryRowCounts[p];
     }
+    if (inOrder)
+        return;
     QList<qsizetype> next(CategoryRowCounts.size(), 0);
     for (qsizetype p = 1; p < next.size(); ++p)
         next[p] = next[p - 1] + CategoryRowCounts[p - 1];

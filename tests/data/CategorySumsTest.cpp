@@ -22,6 +22,25 @@ TEST_F(CategorySumsTest, SortIsStableByTreePosition)
     EXPECT_EQ(CategoryRowCounts, (QList<int>{0, 0, 2, 2, 0, 0}));
 }
 
+TEST_F(CategorySumsTest, RowsAlreadyInOrderAndRunsOfOneCategory)
+{
+    // In order already: nothing moves, the counts are still made.
+    QStringList rows{u"1,x2,A"_s, u"1,x4,a"_s, u"1,x1,B"_s, u"1,x3,B"_s, u"1,x9,資材"_s, u"1,x8,不明"_s};
+    const QStringList before = rows;
+    SortRowsByCategory(rows, 2);
+    EXPECT_EQ(rows, before);
+    EXPECT_EQ(CategoryRowCounts, (QList<int>{0, 0, 2, 2, 2, 0}));
+    // In order but for an empty line: the line is dropped.
+    rows = QStringList{u"1,x2,A"_s, QString(), u"1,x1,B"_s};
+    SortRowsByCategory(rows, 2);
+    EXPECT_EQ(rows, (QStringList{u"1,x2,A"_s, u"1,x1,B"_s}));
+    // A run of one category broken by another, then the first again: stable order by position.
+    rows = QStringList{u"1,a,B"_s, u"1,b,B"_s, u"1,c,A"_s, u"1,d,B"_s, u"1,e,a"_s};
+    SortRowsByCategory(rows, 2);
+    EXPECT_EQ(rows, (QStringList{u"1,c,A"_s, u"1,e,a"_s, u"1,a,B"_s, u"1,b,B"_s, u"1,d,B"_s}));
+    EXPECT_EQ(CategoryRowCounts, (QList<int>{0, 0, 2, 3, 0, 0}));
+}
+
 TEST_F(CategorySumsTest, UnlistedAndOddCategoriesGoToTheLastNode)
 {
     QStringList rows{u"0,z,不明"_s, u"0,y,,5"_s, u"0,x,a"_s, u"0,w,資材"_s, u",,,,,,,"_s, u"0,v,食品 'note"_s,
