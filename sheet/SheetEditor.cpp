@@ -431,13 +431,19 @@ void SheetEditor::TNewMakeBtnClick(int tag)
 
 // --- Duplicates, sort, search, back -----------------------------------------------------------------
 
-int SheetEditor::JyuFukuCkClick()
+void SheetEditor::ShowWholeSheet()
 {
     SgBunruiTvSelect_Call(0);
+    // Without a shown root (inactive frame, empty tree) the grid is filled from all rows itself.
     if (CurrentNode != 0) {
         SheetRows = AllRows();
         SgSelkeiSet();
     }
+}
+
+int SheetEditor::JyuFukuCkClick()
+{
+    ShowWholeSheet();
     // Lines grouped by item name in the order of their first line: the same list a scan of every
     // later line for each line gives, without its square time.
     QHash<QString, QList<int>> byName;
@@ -503,11 +509,7 @@ void SheetEditor::CedSortClick(int tag)
 
 QStringList SheetEditor::SearchLines()
 {
-    SgBunruiTvSelect_Call(0);
-    if (CurrentNode != 0) {
-        SheetRows = AllRows();
-        SgSelkeiSet();
-    }
+    ShowWholeSheet();
     return SheetRows;
 }
 

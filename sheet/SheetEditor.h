@@ -101,6 +101,8 @@ public:
     QStringList SearchLines();
     // The rows of the whole sheet without changing what is shown (the grid's rows merged in).
     QStringList AllRows();
+    // The root shown, so the grid holds the whole sheet (the duplicate check and search work on it).
+    void ShowWholeSheet();
 
 private:
     void commitGrid();
