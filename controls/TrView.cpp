@@ -129,6 +129,11 @@ const QList<QPixmap>& TTrView::images() const
 
 void TTrView::modelChanged()
 {
+    // The tree changed under an open editor (reloaded, an item deleted or renamed from elsewhere):
+    // its index may now name another item, so the editor goes without writing anything.
+    if (editor_ && (model_->count() != editCount_ || !model_->isValid(editing_)
+                    || model_->text(editing_) != editText_ || model_->level(editing_) != editLevel_))
+        closeEditor();
     rebuild();
     if (model_->editing() >= 0 && model_->editing() != editing_)
         startEditing(model_->editing());
@@ -182,14 +187,30 @@ QRect TTrView::itemRect(int item) const
     return QRect(0, y, viewport()->width(), rowHeight());
 }
 
+QPixmap TTrView::imageOf(int item) const
+{
+    const TreeModel& m = *model_;
+    int index;
+    if (m.checkMode)
+        index = m.isMarked(item) ? 1 : 0;
+    else if (m.hasChildren(item))
+        index = m.isExpanded(item) ? 1 : 0;
+    else
+        index = m.level(item) == 1 ? 2 : m.level(item);
+    const QList<QPixmap>& pics = images();
+    return pics.isEmpty() ? QPixmap() : pics.at(std::clamp(index, 0, int(pics.size()) - 1));
+}
+
 QRect TTrView::imageRect(int item) const
 {
     const QRect r = itemRect(item);
     if (r.isEmpty())
         return {};
+    // Where DrawItem puts the picture, so a click on the check box is a click on what is drawn.
     const int x = r.left() + model_->level(item) * indent_ + indent_ + 5;
-    const QSize s = images().isEmpty() ? QSize(16, 16) : images().first().size();
-    return QRect(QPoint(x, r.center().y() - s.height() / 2), s);
+    const int f = r.top() + r.height() / 2;
+    const QSize s = imageOf(item).size();
+    return QRect(QPoint(x, f - s.height() / 2), s);
 }
 
 bool TTrView::onButton(int item, const QPoint& pos) const
@@ -234,6 +255,8 @@ void TTrView::DrawItem(QPainter& p, int item, const QRect& R, bool focused) cons
     if ((nextVisible >= 0 && m.level(nextVisible) == L) || m.nextSibling(item) >= 0)
         p.drawLine(d, f, d, R.bottom() + 1);
     if (children) {
+        // Filled, not hollow: the lines up and down pass through the centre and would turn the
+        // minus of an open item into a plus.
         p.setBrush(palette().color(QPalette::Base));
         p.drawEllipse(QPoint(d, f), 5, 5);
         p.setBrush(Qt::NoBrush);
@@ -255,29 +278,18 @@ void TTrView::DrawItem(QPainter& p, int item, const QRect& R, bool focused) cons
         p.fillRect(QRect(QPoint(x, R.top()), QPoint(R.right(), R.bottom())), back);
     }
 
-    int index;
-    if (m.checkMode)
-        index = m.isMarked(item) ? 1 : 0;
-    else if (children)
-        index = m.isExpanded(item) ? 1 : 0;
-    else
-        index = L == 1 ? 2 : L;
-    const QList<QPixmap>& pics = images();
-    int imageWidth = 0;
-    if (!pics.isEmpty()) {
-        const QPixmap& pm = pics.at(std::clamp(index, 0, int(pics.size()) - 1));
+    const QPixmap pm = imageOf(item);
+    if (!pm.isNull())
         p.drawPixmap(x, f - pm.height() / 2, pm);
-        imageWidth = pm.width();
-    }
-    x += imageWidth;
+    x += pm.width();
     if (m.isMarked(item)) {
         p.fillRect(QRect(QPoint(x, R.top() + 1), QPoint(R.right() - 4, R.bottom() - 2)), fCutColor);
         text = Qt::white;
     }
     p.setPen(text);
     p.setFont(font());
-    p.drawText(QRect(x + 2, R.top(), std::max(0, R.right() - x - 2), R.height()),
-               Qt::AlignLeft | Qt::AlignVCenter, m.text(item));
+    p.drawText(QRect(x, R.top(), std::max(0, R.right() - x + 1), R.height()), Qt::AlignLeft | Qt::AlignTop,
+               m.text(item));
 }
 
 void TTrView::paintEvent(QPaintEvent*)
@@ -326,6 +338,7 @@ void TTrView::toggleExpanded(int item)
 
 void TTrView::AddItem()
 {
+    finishEditing(true);
     const int before = model_->selected();
     model_->AddItem();
     emitIfChanged(before);
@@ -333,6 +346,7 @@ void TTrView::AddItem()
 
 void TTrView::AddSubItem()
 {
+    finishEditing(true);
     const int before = model_->selected();
     if (!model_->AddSubItem()) {
         QApplication::beep();
@@ -343,6 +357,7 @@ void TTrView::AddSubItem()
 
 void TTrView::DeleteItem()
 {
+    finishEditing(true);
     const int before = model_->selected();
     bool deleted = false;
     model_->DeleteItem(&deleted);
@@ -356,6 +371,9 @@ void TTrView::startEditing(int item)
 {
     finishEditing(true);
     editing_ = item;
+    editCount_ = model_->count();
+    editText_ = model_->text(item);
+    editLevel_ = model_->level(item);
     scrollToItem(item);
     auto* e = new QLineEdit(viewport());
     editor_ = e;
@@ -369,16 +387,26 @@ void TTrView::startEditing(int item)
     e->setFocus();
 }
 
-void TTrView::finishEditing(bool accept)
+QLineEdit* TTrView::closeEditor()
 {
-    if (!editor_)
-        return;
     QLineEdit* e = editor_;
+    if (!e)
+        return nullptr;
     editor_ = nullptr;
-    const int item = editing_;
     editing_ = -1;
+    // Hiding takes the focus away, which reports the editing as finished: it is over already.
+    e->disconnect(this);
     e->hide();
     e->deleteLater();
+    return e;
+}
+
+void TTrView::finishEditing(bool accept)
+{
+    const int item = editing_;
+    QLineEdit* e = closeEditor();
+    if (!e)
+        return;
     if (accept && model_->isValid(item)) {
         model_->setText(item, e->text());
         Q_EMIT itemTextEdited(item);
@@ -528,18 +556,22 @@ bool TTrView::DragOverItem(QObject* source, int x, int y)
     if (!qobject_cast<TTrView*>(source))
         return false;
     const int item = itemAt(QPoint(x, y));
-    // Pointing at the top row or below the last one scrolls by one item.
+    // Pointing at the top row or below the last one scrolls by one item. A tree longer than the
+    // view has no empty space below its items, so its bottom row, the last one shown even in
+    // part, counts as below them: otherwise an item could never be dragged further down.
     QScrollBar* sb = verticalScrollBar();
     const int row = rowOf_.value(item, -1);
+    const int bottomRow = firstVisibleRow() + (viewport()->height() - 1) / rowHeight();
     if (item >= 0 && row == firstVisibleRow() && sb->value() > 0)
         sb->setValue(sb->value() - 1);
-    else if (item < 0 && y >= 0 && sb->value() < int(visible_.size()) - 1)
+    else if ((item < 0 || row == bottomRow) && y >= 0 && sb->value() < sb->maximum())
         sb->setValue(sb->value() + 1);
     return model_->DragOverItem(item);
 }
 
 void TTrView::DropItem(int x, int y)
 {
+    finishEditing(true);
     const int moved = model_->DropItem(itemAt(QPoint(x, y)));
     if (moved >= 0)
         selectItem(moved);
@@ -592,4 +624,25 @@ void TTrView::focusOutEvent(QFocusEvent* e)
 QString TTrView::LoadTreeAtLevel(const QString& file, int kind)
 {
     return ::LoadTreeAtLevel(*model_, file, kind);
+}
+
+QString TTrView::LoadTree(const QString& file, bool expand)
+{
+    const QString error = ::LoadTree(*model_, file, expand);
+    if (model_->selected() >= 0)
+        scrollToItem(model_->selected(), true);
+    return error;
+}
+
+void TTrView::ShowLevel(int kind)
+{
+    finishEditing(true);
+    model_->ShowLevel(kind);
+    if (kind == 3 && model_->selected() >= 0)
+        scrollToItem(model_->selected(), true);
+}
+
+QString TTrView::SaveTree(const QString& file) const
+{
+    return ::SaveTree(*model_, file);
 }

@@ -44,7 +44,10 @@ public:
 
     // --- Operations ----------------------------------------------------------------------------
     QString LoadTreeAtLevel(const QString& file, int kind);
-    void ShowLevel(int kind) { model_->ShowLevel(kind); }
+    QString LoadTree(const QString& file, bool expand);
+    QString SaveTree(const QString& file) const;
+    // Everything open (kind 3) puts the selected item at the top.
+    void ShowLevel(int kind);
     // Selects an item as the program does (its ancestors open); emits Change when it changed.
     void selectItem(int i);
     void AddItem();
@@ -98,6 +101,9 @@ private:
     void modelChanged();
     void rebuild();
     void startEditing(int item);
+    // Takes the editor away without writing its text; returns it (already scheduled for deletion).
+    QLineEdit* closeEditor();
+    QPixmap imageOf(int item) const;
     void toggleExpanded(int item);
     bool onButton(int item, const QPoint& pos) const;
     void emitIfChanged(int before);
@@ -111,6 +117,10 @@ private:
     bool customImages_ = false;
     QPointer<QLineEdit> editor_;
     int editing_ = -1;
+    // The edited item as it was when editing began, to notice a change of the tree under it.
+    int editCount_ = 0;
+    QString editText_;
+    int editLevel_ = 0;
     QPoint pressPos_;
     bool pressed_ = false;
 };
