@@ -59,6 +59,30 @@ QString RowLineSafeText(const QString& text)
     return out;
 }
 
+void AppendNoLineBreaks(QString& out, QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            out += u' ';
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+        } else {
+            out += c;
+        }
+    }
+}
+
+QString LineBreaksToBlanks(const QString& text)
+{
+    if (!text.contains(u'\r') && !text.contains(u'\n'))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    AppendNoLineBreaks(out, text);
+    return out;
+}
+
 QString RefusedCharsMessage(const TypedText& t)
 {
     if (t.refused.isEmpty())

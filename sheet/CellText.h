@@ -19,5 +19,10 @@ TypedText FilterTypedText(const GridModel& grid, int col, const QString& typed, 
 // The replacements of row-line text alone ("," → "，", "'" → "’") after folding to code page 932.
 QString RowLineSafeText(const QString& text);
 
+// A cell of a multi-line column may hold line breaks; a line written to a file may not. Each CR LF,
+// CR or LF becomes one blank. AppendNoLineBreaks appends a text that way.
+QString LineBreaksToBlanks(const QString& text);
+void AppendNoLineBreaks(QString& out, QStringView text);
+
 // The short message shown when characters were refused.
 QString RefusedCharsMessage(const TypedText& t);

@@ -2,6 +2,7 @@
 
 #include "base/Fields.h"
 #include "base/TextConv.h"
+#include "sheet/CellText.h"
 
 #include <QVariant>
 #include <algorithm>
@@ -85,7 +86,8 @@ QStringView TrimmedControls(QStringView s)
 }
 
 // Whether the row line of a line's fields over `cols` data columns is the line itself: no
-// comment, no blank at its ends, one field per column, none with a control code at its ends.
+// comment, no line break, no blank at its ends, one field per column, none with a control code at
+// its ends.
 bool IsPlainRowLine(const QString& line, int cols)
 {
     const qsizetype n = line.size();
@@ -115,8 +117,8 @@ bool IsPlainRowLine(const QString& line, int cols)
                 return false;
             ++commas;
             start = i + 1;
-        } else if (c == u'\'') {
-            return false;
+        } else if (c == u'\'' || c == u'\r' || c == u'\n') {
+            return false;   // a comment, or a line break the row line turns into a blank
         }
     }
     if (n > start && (IsControl(p[start]) || IsControl(p[n - 1])))
@@ -451,7 +453,7 @@ QString GridModel::rowLine(int row) const
         for (int c = fixedCols_; c < colCount_; ++c) {
             if (c > fixedCols_)
                 line += u',';
-            line += TrimControls(r.cells.at(c));
+            AppendNoLineBreaks(line, TrimmedControls(r.cells.at(c)));
         }
         return line;
     }
@@ -465,7 +467,7 @@ QString GridModel::rowLine(int row) const
         if (j > 0)
             line += u',';
         if (j < n && !fields.atEnd())
-            line += TrimmedControls(fields.next());
+            AppendNoLineBreaks(line, TrimmedControls(fields.next()));
     }
     return line;
 }
@@ -766,8 +768,9 @@ void GridModel::SetEditType(int type)
     case 1: {
         Q_EMIT hideEditorRequested();
         editorMode_ = false;
-        setOptions(false, true, false, false);
+        // Measured before row-select goes off: a row selection spans every data column.
         const TGridRect s = Selection();
+        setOptions(false, true, false, false);
         if (s.Right > s.Left)
             setCurrent(2, current_.row);
         break;
@@ -807,7 +810,7 @@ void GridModel::SetEditModeByTag(QObject* sender)
 void GridModel::ToggleEditType(int col, int row)
 {
     if (editType_ == 0) {
-        setCurrent(col, row);
+        selectCellForCellEditing(col, row);
         SetEditType(1);
     } else if (editType_ == 1) {
         SetEditType(2);
@@ -917,8 +920,16 @@ void GridModel::GoCell(int col, int row)
 
 void GridModel::GoCellEdit(int col, int row)
 {
-    setCurrent(col, row);
+    selectCellForCellEditing(col, row);
     SetEditType(1);
+}
+
+void GridModel::selectCellForCellEditing(int col, int row)
+{
+    // The named cell, not its whole row: else cell editing would move it to column 2.
+    if (rowSelect_)
+        setOptions(false, rangeSelect_, editing_, alwaysShowEditor_);
+    setCurrent(col, row);
 }
 
 // --- Rows ------------------------------------------------------------------------------------------
@@ -963,12 +974,24 @@ bool GridModel::DeleteRow(int index)
     return true;
 }
 
-QString GridModel::rowBufferText(int row) const
+static QString RowBufferText(const QList<QString>& cells)
 {
     QString text;
-    for (const QString& c : splitRow(row))
+    for (const QString& c : cells)
         text += c + QStringLiteral("\r\n");
     return text;
+}
+
+QString GridModel::rowBufferText(int row) const
+{
+    return RowBufferText(splitRow(row));
+}
+
+QStringList GridModel::copiedRow(qsizetype k) const
+{
+    if (copyRows_.size() == copyBuffer_.size() && RowBufferText(copyRows_.at(k)) == copyBuffer_.at(k))
+        return copyRows_.at(k);
+    return SplitTextLines(copyBuffer_.at(k));
 }
 
 void GridModel::RowEdit(int op)
@@ -980,8 +1003,11 @@ void GridModel::RowEdit(int op)
     case 1:
     case 2:
         copyBuffer_.clear();
-        for (int r = T; r <= B; ++r)
+        copyRows_.clear();
+        for (int r = T; r <= B; ++r) {
+            copyRows_ << splitRow(r);
             copyBuffer_ << rowBufferText(r);
+        }
         if (op == 1)
             for (int k = T; k <= B; ++k)
                 DeleteRow(T);
@@ -989,7 +1015,7 @@ void GridModel::RowEdit(int op)
     case 3:
         for (qsizetype k = copyBuffer_.size() - 1; k >= 0; --k)
             if (InsertRow(T))
-                setRows(T, SplitTextLines(copyBuffer_.at(k)));
+                setRows(T, copiedRow(k));
         break;
     case 4:
         for (int k = T; k <= B; ++k)
@@ -1023,6 +1049,7 @@ void GridModel::CellEdit(int op)
     case 1:
     case 2:
         copyBuffer_.clear();
+        copyRows_.clear();
         for (int r = s.Top; r <= s.Bottom; ++r) {
             QStringList cells;
             for (int c = s.Left; c <= s.Right; ++c)

@@ -226,8 +226,8 @@ public:
     void setRowNumber(int row, int number, int width);
     // Empties the data cells of a row (bulk).
     void clearRowData(int row);
-    // The data cells each trimmed of the codes 0–32 and joined by ","; whether every data cell is
-    // empty. Neither cuts a row that still holds its line.
+    // The data cells each trimmed of the codes 0–32, line breaks inside turned into blanks, and
+    // joined by ","; whether every data cell is empty. Neither cuts a row that still holds its line.
     QString rowLine(int row) const;
     bool isBlankRow(int row) const;
     // Whether a row still holds this very text (shared, not an equal copy) as its row line, and
@@ -278,8 +278,10 @@ private:
     void announceSelection(const Cell& oldCur, const TGridRect& oldSel);
     void setOptions(bool rowSelect, bool rangeSelect, bool editing, bool alwaysShow);
     QString rowBufferText(int row) const;
+    QStringList copiedRow(qsizetype k) const;
     void emitCellsChanged(const TGridRect& r);
     void advance(bool canEditStep);
+    void selectCellForCellEditing(int col, int row);
 
     // A row filled by setRowLine keeps its line until its cells are needed. Such a row is read
     // with the column shape it was filled under, so every change of that shape cuts it first.
@@ -319,6 +321,9 @@ private:
     bool rowLineText_ = true;
     int editType_ = 0, editModeIndex_ = 0;
     QStringList copyBuffer_;
+    // The rows a row copy put into the buffer, cell by cell: a cell holding a line break would
+    // come back as several cells from its text. Used while the buffer still holds their texts.
+    QList<QStringList> copyRows_;
     std::function<void()> committer_;
     int bulk_ = 0;
     bool bulkShape_ = false;

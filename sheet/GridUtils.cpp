@@ -73,8 +73,13 @@ void GridToCommaList(GridModel& grid, QStringList& list)
     grid.CommitEdit();
     list.clear();
     const int last = LastUsedRow(grid);
-    for (int r = grid.FixedRows(); r <= last; ++r)
-        list << ListToCommaText(grid.rowCells(r));
+    for (int r = grid.FixedRows(); r <= last; ++r) {
+        // A quoted line break would still split the line in its file.
+        QStringList cells = grid.rowCells(r);
+        for (QString& c : cells)
+            c = LineBreaksToBlanks(c);
+        list << ListToCommaText(cells);
+    }
 }
 
 void CommaListToGrid(GridModel& grid, const QStringList& list, int minRows)

@@ -14,7 +14,8 @@ class QTreeView;
 inline constexpr int MinRows = 30;
 
 // A row line: the data cells from the first non-fixed column to the last, each with the characters
-// of codes 0–32 removed from both ends, joined by ",".
+// of codes 0–32 removed from both ends, joined by ","; a line break inside a cell becomes a blank,
+// so that the line stays one line of its file.
 QString RowLine(const GridModel& grid, int row);
 // A row is blank when every cell outside the fixed columns is empty.
 bool IsBlankRow(const GridModel& grid, int row);

@@ -572,6 +572,9 @@ void TSGridEx::handleGridKey(QKeyEvent* e)
             model_->RowEdit(1);
             return;
         }
+        // Other Shift keys get only the view's own handling (Shift+Enter does not advance).
+        QTableView::keyPressEvent(e);
+        return;
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         model_->EnterAdvance();

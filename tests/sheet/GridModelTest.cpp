@@ -615,3 +615,53 @@ TEST(GridModel, HeaderShowsCaptionOfEmptyHeadingCell)
     EXPECT_EQ(g.headerData(1, Qt::Horizontal).toString(), QStringLiteral("x"));
     EXPECT_EQ(g.headerData(2, Qt::Vertical).toString(), QStringLiteral("3"));
 }
+
+TEST(GridModel, CellModeFromRowEditingStartsInColumnTwo)
+{
+    // Row editing selects whole rows, so the cell editing that follows starts in column 2 of the
+    // current row, whichever column was current before.
+    for (int startCol : {1, 4, 5}) {
+        GridModel g;
+        Fill(g, 6, 10);
+        g.setCurrent(startCol, 5);
+        g.SetEditMode(0);
+        g.SetEditMode(1);
+        EXPECT_EQ(g.Selection(), (TGridRect{2, 5, 2, 5})) << startCol;
+        EXPECT_EQ(g.EditType(), 1);
+    }
+    // A double click and GoCellEdit name their cell: it is kept.
+    GridModel g;
+    Fill(g, 6, 10);
+    g.SetEditMode(0);
+    g.ToggleEditType(4, 6);
+    EXPECT_EQ(g.Selection(), (TGridRect{4, 6, 4, 6}));
+    g.SetEditMode(0);
+    g.GoCellEdit(5, 3);
+    EXPECT_EQ(g.Selection(), (TGridRect{5, 3, 5, 3}));
+    EXPECT_EQ(g.EditType(), 1);
+}
+
+TEST(GridModel, RowCutPasteKeepsCellsWithLineBreaks)
+{
+    // A multi-line cell must come back as one cell, the cells after it where they were.
+    GridModel g;
+    Fill(g, 5, 8);
+    g.setCells(2, 3, QStringLiteral("a\nb"));
+    g.setCells(3, 3, QStringLiteral("c\r\nd"));
+    g.setCells(4, 3, QString());
+    g.SetEditType(0);
+    g.setSelection({1, 3, 4, 3});
+    g.RowEdit(1);
+    g.setCurrent(1, 1);
+    g.RowEdit(3);
+    EXPECT_EQ(g.Rows(1), (QStringList{QStringLiteral("3"), QStringLiteral("1:3"), QStringLiteral("a\nb"),
+                                      QStringLiteral("c\r\nd"), QString()}));
+    EXPECT_EQ(Cell(g, 1, 2), QStringLiteral("1:1"));
+    // The buffer still holds one text per row, cells one per line, for the cell paste to read.
+    ASSERT_EQ(g.CopyBuffer().size(), 1);
+    EXPECT_TRUE(g.CopyBuffer().at(0).startsWith(QStringLiteral("3\r\n1:3\r\n")));
+    // A buffer the host replaced is read as lines.
+    g.CopyBuffer() = QStringList{QStringLiteral("9\r\nx\r\ny\r\n")};
+    g.RowEdit(3);
+    EXPECT_EQ(g.Rows(1), (QStringList{QStringLiteral("9"), QStringLiteral("x"), QStringLiteral("y"), QString(), QString()}));
+}

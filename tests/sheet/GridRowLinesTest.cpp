@@ -1,6 +1,7 @@
 // A grid filled from row lines keeps each line until its cells are needed. Whatever is read from
 // such a row (its row line, whether it is blank, its cells, its number) must be exactly what
 // cutting the line into cells at once gives, on any line and under any column shape.
+#include "sheet/CellText.h"
 #include "sheet/GridModel.h"
 #include "sheet/GridUtils.h"
 
@@ -38,7 +39,7 @@ QString JoinedLine(const QStringList& cells, int fixedCols)
 {
     QStringList parts;
     for (qsizetype c = fixedCols; c < cells.size(); ++c)
-        parts << TrimControls(cells.at(c));
+        parts << LineBreaksToBlanks(TrimControls(cells.at(c)));   // a row line is one line
     return parts.join(u',');
 }
 

@@ -398,3 +398,34 @@ TEST(GridUtils, ListColumnWidths)
     LoadListColumnWidths(QStringLiteral("S"), QStringLiteral("LV"), &other);
     EXPECT_EQ(other.header()->sectionSize(1), 80);
 }
+
+TEST(GridUtils, LineBreaksInCellsNeverReachALine)
+{
+    // A line break inside a cell would split the line in the data file: it becomes a blank.
+    struct Case { QString cell; QString field; };
+    const Case cases[] = {
+        {QStringLiteral("a\nb"), QStringLiteral("a b")},
+        {QStringLiteral("a\r\nb"), QStringLiteral("a b")},
+        {QStringLiteral("a\rb"), QStringLiteral("a b")},
+        {QStringLiteral("a\n\nb"), QStringLiteral("a  b")},
+        {QStringLiteral("\na\n"), QStringLiteral("a")},   // at the ends: trimmed as before
+    };
+    for (const Case& c : cases) {
+        GridModel g;
+        Shape(g, 3, 5);
+        SetRow(g, 1, {QStringLiteral("x"), c.cell, QStringLiteral("y")});
+        QStringList list;
+        GridToList(g, list);
+        EXPECT_EQ(list, QStringList{QStringLiteral("x,") + c.field + QStringLiteral(",y")}) << c.cell.toStdString();
+        GridToCommaList(g, list);
+        ASSERT_EQ(list.size(), 1);
+        EXPECT_FALSE(list.at(0).contains(u'\n') || list.at(0).contains(u'\r')) << list.at(0).toStdString();
+        // The cell itself keeps its lines.
+        EXPECT_EQ(g.Cells(2, 1), c.cell);
+    }
+    // A row still holding the line it was filled with is read the same way.
+    GridModel g;
+    Shape(g, 3, 5);
+    ListToGrid(g, {QStringLiteral("p\nq,r,s")});
+    EXPECT_EQ(RowLine(g, 1), QStringLiteral("p q,r,s"));
+}

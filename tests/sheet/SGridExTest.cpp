@@ -320,6 +320,19 @@ TEST(SGridEx, ShiftDeleteCutsAndShiftInsertClearsRows)
     EXPECT_EQ(s.g.RowCount(), 10);
 }
 
+TEST(SGridEx, ShiftEnterWithoutTheEditorDoesNotAdvance)
+{
+    // Without an active editor, Shift with a key other than Insert and Delete does nothing more.
+    Sheet s(false);
+    s.g.SetEditMode(0);
+    s.g.setCurrent(2, 2);
+    QTest::keyClick(&s.grid, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(s.g.Row(), 2);
+    EXPECT_EQ(s.g.RowCount(), 12);
+    QTest::keyClick(&s.grid, Qt::Key_Return);
+    EXPECT_EQ(s.g.Row(), 3);
+}
+
 TEST(SGridEx, EllipsisButtonClick)
 {
     Sheet s(false);
