@@ -207,8 +207,11 @@ QString CellsClipboardText(GridModel& grid, quint64 columnBits, bool wholeRows)
     QString text;
     for (int r = s.Top; r <= s.Bottom; ++r) {
         for (int c = left; c <= right; ++c)
-            if (columnBits == 0 || (c < 64 && (columnBits >> c) & 1u))
-                text += grid.Cells(c, r) + u'\t';
+            if (columnBits == 0 || (c < 64 && (columnBits >> c) & 1u)) {
+                // A line break inside a cell would end the clipboard row there.
+                AppendNoLineBreaks(text, grid.Cells(c, r));
+                text += u'\t';
+            }
         text += QStringLiteral("\r\n");
     }
     return text;

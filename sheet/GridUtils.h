@@ -41,7 +41,7 @@ QString ClipboardText();
 void SetClipboardText(const QString& text);
 
 // The text CopyCellsToClipboard puts on the clipboard. Bit c of columnBits stands for column c;
-// 0 takes every column.
+// 0 takes every column. Line breaks inside a cell become blanks, so each row stays one line.
 QString CellsClipboardText(GridModel& grid, quint64 columnBits, bool wholeRows);
 void CopyCellsToClipboard(GridModel& grid, quint64 columnBits, bool wholeRows, bool showMessage);
 

@@ -429,3 +429,21 @@ TEST(GridUtils, LineBreaksInCellsNeverReachALine)
     ListToGrid(g, {QStringLiteral("p\nq,r,s")});
     EXPECT_EQ(RowLine(g, 1), QStringLiteral("p q,r,s"));
 }
+
+TEST(GridUtils, CopiedMultiLineCellPastesBackIntoOneCell)
+{
+    // A line break inside a copied cell would end the clipboard row there: pasting the copy back
+    // would spill into the row below and overwrite it.
+    GridModel g;
+    Shape(g, 3, 6);
+    SetRow(g, 1, {QStringLiteral("a"), QStringLiteral("x\r\ny"), QStringLiteral("c")});
+    SetRow(g, 3, {QStringLiteral("keep"), QStringLiteral("keep"), QStringLiteral("keep")});
+    g.setRangeSelect(true);
+    g.setSelection({1, 1, 3, 1});
+    CopyCellsToClipboard(g, 0, false, false);
+    EXPECT_EQ(ClipboardText(), QStringLiteral("a\tx y\tc\t\r\n"));
+    g.setSelection({1, 2, 1, 2});
+    PasteClipboardCells(g);
+    EXPECT_EQ(DataRow(g, 2), (QStringList{QStringLiteral("a"), QStringLiteral("x y"), QStringLiteral("c")}));
+    EXPECT_EQ(DataRow(g, 3), (QStringList{QStringLiteral("keep"), QStringLiteral("keep"), QStringLiteral("keep")}));
+}
