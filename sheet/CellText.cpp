@@ -61,7 +61,18 @@ QString RowLineSafeText(const QString& text)
 
 void AppendNoLineBreaks(QString& out, QStringView text)
 {
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    // Almost every cell has no line break: append it whole.
+    const char16_t* p = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype k = 0;
+    while (k < n && p[k] != u'\r' && p[k] != u'\n')
+        ++k;
+    if (k == n) {
+        out += text;
+        return;
+    }
+    out += text.left(k);
+    for (qsizetype i = k; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c == u'\r' || c == u'\n') {
             out += u' ';
