@@ -25,35 +25,50 @@ QString ProgramPath()
     return dir + QStringLiteral("/stockle");
 }
 
+// A copy of the program in a folder of its own (its first start writes its settings beside it),
+// with a runtime folder of its own that keeps the guard away from any copy the user is running.
+struct IsolatedProgram {
+    QTemporaryDir runtime;
+    QTemporaryDir folder;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QString program;
+    QString lock;
+
+    bool make(bool withRelauncher)
+    {
+        QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program = folder.path() + QStringLiteral("/stockle");
+        lock = runtime.path() + QStringLiteral("/EX_Mutex.lock");
+        const QString relauncher = qEnvironmentVariable("STOCKLE_BIN_DIR") + QStringLiteral("/relauncher");
+        return QFile::copy(ProgramPath(), program)
+               && (!withRelauncher || QFile::copy(relauncher, folder.path() + QStringLiteral("/relauncher")));
+    }
+    void start(QProcess& p, const QString& exe, const QStringList& args = {}) const
+    {
+        p.setProcessEnvironment(env);
+        p.start(exe, args);
+    }
+};
+
 TEST(SingleCopy, SecondCopyEndsAtOnceAndTheFirstRunsOn)
 {
     if (!QFile::exists(ProgramPath()))
         GTEST_SKIP() << "program not built";
-    // A runtime folder of our own keeps the guard away from any copy the user is running.
-    QTemporaryDir runtime;
-    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-
-    // A copy of the program in a folder of its own: the first start writes its settings beside it.
-    QTemporaryDir programDir;
-    const QString program = programDir.path() + QStringLiteral("/stockle");
-    ASSERT_TRUE(QFile::copy(ProgramPath(), program));
+    IsolatedProgram iso;
+    ASSERT_TRUE(iso.make(false));
 
     QProcess first;
-    first.setProcessEnvironment(env);
-    first.start(program, {});
+    iso.start(first, iso.program);
     ASSERT_TRUE(first.waitForStarted());
     // Wait until the first copy holds the guard.
-    const QString lock = runtime.path() + QStringLiteral("/EX_Mutex.lock");
-    for (int i = 0; i < 100 && !QFile::exists(lock); ++i)
+    for (int i = 0; i < 100 && !QFile::exists(iso.lock); ++i)
         QThread::msleep(50);
-    ASSERT_TRUE(QFile::exists(lock));
+    ASSERT_TRUE(QFile::exists(iso.lock));
 
     QProcess second;
-    second.setProcessEnvironment(env);
-    second.start(program, {});
+    iso.start(second, iso.program);
     ASSERT_TRUE(second.waitForFinished(5000));
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_TRUE(second.readAllStandardError().isEmpty());
@@ -83,36 +98,25 @@ bool Alive(qint64 pid)
 
 TEST(Restart, ThroughTheRelauncherEndsWithOneRunningCopy)
 {
-    const QString relauncher = qEnvironmentVariable("STOCKLE_BIN_DIR") + QStringLiteral("/relauncher");
-    if (!QFile::exists(ProgramPath()) || !QFile::exists(relauncher))
+    if (!QFile::exists(ProgramPath()) || !QFile::exists(qEnvironmentVariable("STOCKLE_BIN_DIR") + QStringLiteral("/relauncher")))
         GTEST_SKIP() << "programs not built";
-    QTemporaryDir runtime;
-    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    QTemporaryDir programDir;
-    const QString program = programDir.path() + QStringLiteral("/stockle");
-    ASSERT_TRUE(QFile::copy(ProgramPath(), program));
-    ASSERT_TRUE(QFile::copy(relauncher, programDir.path() + QStringLiteral("/relauncher")));
-    const QString lock = runtime.path() + QStringLiteral("/EX_Mutex.lock");
+    IsolatedProgram iso;
+    ASSERT_TRUE(iso.make(true));
 
     // The old copy runs.
     QProcess old;
-    old.setProcessEnvironment(env);
-    old.start(program, {});
+    iso.start(old, iso.program);
     ASSERT_TRUE(old.waitForStarted());
-    for (int i = 0; i < 100 && LockOwner(lock) != old.processId(); ++i)
+    for (int i = 0; i < 100 && LockOwner(iso.lock) != old.processId(); ++i)
         QThread::msleep(50);
-    ASSERT_EQ(LockOwner(lock), old.processId());
+    ASSERT_EQ(LockOwner(iso.lock), old.processId());
 
     // It asks for a restart and ends a little later, still holding its guard meanwhile.
     QProcess relaunch;
-    relaunch.setProcessEnvironment(env);
-    relaunch.start(programDir.path() + QStringLiteral("/relauncher"), {QStringLiteral("stockle"), QStringLiteral("restart")});
+    iso.start(relaunch, iso.folder.path() + QStringLiteral("/relauncher"), {QStringLiteral("stockle"), QStringLiteral("restart")});
     ASSERT_TRUE(relaunch.waitForStarted());
     QThread::msleep(600);
-    EXPECT_EQ(LockOwner(lock), old.processId()) << "a new copy started while the old one ran";
+    EXPECT_EQ(LockOwner(iso.lock), old.processId()) << "a new copy started while the old one ran";
     old.terminate();
     ASSERT_TRUE(old.waitForFinished(5000));
     ASSERT_TRUE(relaunch.waitForFinished(15000));
@@ -120,7 +124,7 @@ TEST(Restart, ThroughTheRelauncherEndsWithOneRunningCopy)
     // Exactly one new copy runs and holds the guard.
     qint64 fresh = 0;
     for (int i = 0; i < 100; ++i) {
-        const qint64 owner = LockOwner(lock);
+        const qint64 owner = LockOwner(iso.lock);
         if (owner != old.processId() && Alive(owner)) {
             fresh = owner;
             break;
@@ -129,10 +133,9 @@ TEST(Restart, ThroughTheRelauncherEndsWithOneRunningCopy)
     }
     ASSERT_NE(fresh, 0) << "the program was not started again";
     QProcess third;
-    third.setProcessEnvironment(env);
-    third.start(program, {});
+    iso.start(third, iso.program);
     ASSERT_TRUE(third.waitForFinished(5000));
-    EXPECT_EQ(LockOwner(lock), fresh);
+    EXPECT_EQ(LockOwner(iso.lock), fresh);
     EXPECT_TRUE(Alive(fresh));
     ::kill(pid_t(fresh), SIGKILL);
 }
