@@ -1,6 +1,7 @@
 #include "controls/PCalenderFm.h"
 
 #include "controls/CalendarEx.h"
+#include "controls/Fonts.h"
 #include "controls/VLabel4d.h"
 #include "controls/Vbox.h"
 
@@ -12,14 +13,6 @@ namespace {
 TVbox* box(QWidget* w)
 {
     return static_cast<TVbox*>(w);
-}
-
-QFont sizedFont(const QFont& base, int pointSize, bool bold)
-{
-    QFont f = base;
-    f.setPointSize(pointSize);
-    f.setBold(bold);
-    return f;
 }
 
 }  // namespace
@@ -39,7 +32,7 @@ TPCalenderFm::TPCalenderFm(QWidget* parent) : QFrame(parent)
     dayBox->setBoxPushPop(TVboxType::Push);
     dayBox->setCapPos(12, 5);
     dayBox->setFontColor(Qt::white);
-    dayBox->setFont(sizedFont(font(), 11, true));
+    dayBox->setFont(SizedFont(font(), 11, true));
     dayBox->setToolTip(QStringLiteral(u"ｶﾚﾝﾀﾞ-を今日の日付に戻します。"));
     dayBox->setCursor(Qt::PointingHandCursor);
     connect(dayBox, &TVbox::OnClick, this, [this] { MNowDayVboxClick(); });
@@ -51,7 +44,7 @@ TPCalenderFm::TPCalenderFm(QWidget* parent) : QFrame(parent)
     timeBox->setBColor(QColor(0, 0, 128));
     timeBox->setCapPos(9, 5);
     timeBox->setFontColor(QColor(255, 255, 128));
-    timeBox->setFont(sizedFont(font(), 11, true));
+    timeBox->setFont(SizedFont(font(), 11, true));
     nowTimeVbox_ = timeBox;
 
     auto* back = new TVbox(this);
@@ -78,7 +71,7 @@ TPCalenderFm::TPCalenderFm(QWidget* parent) : QFrame(parent)
     label->setObjectName(QStringLiteral("NowDateLab"));
     label->setGeometry(42, 40, 148, 26);
     label->setAlignment(Qt::AlignCenter);
-    label->setFont(sizedFont(font(), 12, true));
+    label->setFont(SizedFont(font(), 12, true));
     label->setFontColor(QColor(255, 255, 0));
     nowDateLab_ = label;
 
@@ -88,7 +81,7 @@ TPCalenderFm::TPCalenderFm(QWidget* parent) : QFrame(parent)
     calendar_->setWeekdayColor(QColor(0, 0, 64));
     calendar_->setSaturdayColor(QColor(128, 0, 255));
     calendar_->setNeighborDayColor(QColor(0, 128, 0));
-    calendar_->setFont(sizedFont(font(), 10, true));
+    calendar_->setFont(SizedFont(font(), 10, true));
 
     timer_ = new QTimer(this);
     timer_->setInterval(1000);

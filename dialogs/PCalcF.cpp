@@ -3,28 +3,16 @@
 #include "base/TextConv.h"
 #include "controls/CuteButton.h"
 #include "controls/EditEx.h"
+#include "controls/Fonts.h"
 #include "controls/ManyBtn.h"
 #include "controls/WidgetRoutines.h"
 #include "controls/WinPlace.h"
-
-#include <QTimer>
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
-
-namespace {
-
-QFont fontOf(const QFont& base, int pointSize, bool bold)
-{
-    QFont f = base;
-    f.setPointSize(pointSize);
-    f.setBold(bold);
-    return f;
-}
-
-}  // namespace
+#include <QTimer>
 
 TPCalcF::TPCalcF(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -39,7 +27,7 @@ TPCalcF::TPCalcF(QWidget* parent)
     title_->setObjectName(QStringLiteral("DentakuTaitle"));
     title_->setGeometry(10, 6, 320, 24);
     title_->setAlignment(Qt::AlignCenter);
-    title_->setFont(fontOf(font(), 12, true));
+    title_->setFont(SizedFont(font(), 12, true));
 
     // The display (right-aligned, white on blue) is changed only by the key handler, so it takes
     // no focus and no typing.
@@ -49,7 +37,7 @@ TPCalcF::TPCalcF(QWidget* parent)
     edit1_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     edit1_->setReadOnly(true);
     edit1_->setFocusPolicy(Qt::NoFocus);
-    edit1_->setFont(fontOf(font(), 16, true));
+    edit1_->setFont(SizedFont(font(), 16, true));
     edit1_->setStyleSheet(QStringLiteral("QLineEdit { color: white; background: blue; border: 2px inset #404080; }"));
 
     taniLb1_ = new QLabel(this);
@@ -64,7 +52,7 @@ TPCalcF::TPCalcF(QWidget* parent)
         QPalette pal = l->palette();
         pal.setColor(QPalette::WindowText, QColor(64, 0, 128));
         l->setPalette(pal);
-        l->setFont(fontOf(font(), 10, true));
+        l->setFont(SizedFont(font(), 10, true));
     }
 
     denBtn_ = new TManyBtn(this);
@@ -74,7 +62,7 @@ TPCalcF::TPCalcF(QWidget* parent)
     denBtn_->setCols(4);
     denBtn_->setIsAutoCaption(TAutoCaption::acCalcSho);
     denBtn_->setTrnsparent(true);
-    denBtn_->setFont(fontOf(font(), 15, true));
+    denBtn_->setFont(SizedFont(font(), 15, true));
     connect(denBtn_, &TManyBtn::OnMouseDown, this, [this](Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint&) {
         if (button == Qt::LeftButton && !denBtn_->Caption().isEmpty())
             DenKey(denBtn_->Caption().at(0));
@@ -87,7 +75,7 @@ TPCalcF::TPCalcF(QWidget* parent)
     enterBtn_->setHotColor(QColor(0, 255, 0));
     enterBtn_->setObjectName(QStringLiteral("CuteButton1"));
     enterBtn_->setGeometry(243, 168, 87, 76);
-    enterBtn_->setFont(fontOf(font(), 13, true));
+    enterBtn_->setFont(SizedFont(font(), 13, true));
     enterBtn_->setFocusPolicy(Qt::NoFocus);
     connect(enterBtn_, &TCuteButton::clicked, this, [this] { DenKey(u'R'); });
 

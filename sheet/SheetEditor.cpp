@@ -288,16 +288,21 @@ void SheetEditor::BunruiCountMArkSetAll()
 
 // --- Order sheet lists ------------------------------------------------------------------------------
 
+void SheetEditor::growPartnerLists(int partner)
+{
+    if (partnerRows().size() <= partner)
+        partnerRows().resize(partner + 1);
+    if (partnerMemos().size() <= partner)
+        partnerMemos().resize(partner + 1);
+}
+
 void SheetEditor::ORD_List2Sg(int partner)
 {
     if (partner < 0)
         return;
+    growPartnerLists(partner);
     QList<QStringList>& rows = partnerRows();
     QList<QStringList>& memos = partnerMemos();
-    if (rows.size() <= partner)
-        rows.resize(partner + 1);
-    if (memos.size() <= partner)
-        memos.resize(partner + 1);
     CommaListToGrid(grid_, rows.at(partner), 38);
     MemoLines = memos.at(partner);
     changed();
@@ -308,12 +313,9 @@ void SheetEditor::ORD_Sg2List(int partner)
     if (partner < 0)
         return;
     commitGrid();
+    growPartnerLists(partner);
     QList<QStringList>& rows = partnerRows();
     QList<QStringList>& memos = partnerMemos();
-    if (rows.size() <= partner)
-        rows.resize(partner + 1);
-    if (memos.size() <= partner)
-        memos.resize(partner + 1);
     GridToCommaList(grid_, rows[partner]);
     memos[partner] = MemoLines;
 }

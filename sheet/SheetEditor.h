@@ -110,6 +110,8 @@ private:
     void treeChanged(int node);
     QString nodeNames(int node) const;
     QList<QStringList>& partnerRows();
+    // Both per-partner lists reach at least this partner.
+    void growPartnerLists(int partner);
     QList<QStringList>& partnerMemos();
 
     GridModel& grid_;

@@ -1,20 +1,15 @@
 // The basic information reader: any lines give a record; what it writes reads back to the same
 // record and partner lines.
-#include "base/ShiftJis.h"
+#include "FuzzInput.h"
 #include "data/BasicInfo.h"
 
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    bool ok = false;
-    const QString text = DecodeCp932(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)), &ok);
-    if (!ok)
+    QStringList lines;
+    if (!FuzzLines(data, size, lines))
         return 0;
-    QStringList lines = text.split(u'\n');
-    for (QString& l : lines)
-        if (l.endsWith(u'\r'))
-            l.chop(1);
 
     ResetBasicInfo();
     ParseBasicInfoLines(lines);

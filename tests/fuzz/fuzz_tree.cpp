@@ -1,6 +1,6 @@
 // The tree file reader: any bytes give a tree with valid levels (or an error that leaves the nodes
 // read so far), the tree writes and reads back unchanged, and the tree operations keep it valid.
-#include "base/ShiftJis.h"
+#include "FuzzInput.h"
 #include "data/CategoryTree.h"
 
 #include <cstdint>
@@ -31,14 +31,9 @@ QStringList Texts(const TreeModel& t)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    bool ok = false;
-    const QString text = DecodeCp932(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)), &ok);
-    if (!ok)
+    QStringList lines;
+    if (!FuzzLines(data, size, lines))
         return 0;
-    QStringList lines = text.split(u'\n');
-    for (QString& l : lines)
-        if (l.endsWith(u'\r'))
-            l.chop(1);
 
     TreeModel tree;
     ReadTreeLines(tree, lines);
