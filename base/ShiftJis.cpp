@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <vector>
 
 namespace {
 
@@ -140,17 +141,40 @@ QByteArray EncodeCp932(const QString& text, bool* ok)
     return b;
 }
 
+namespace {
+// Every character some code of code page 932 stands for, found once by decoding every code: the
+// editors ask this for each typed or pasted character, so it must not open a converter per call.
+const std::vector<bool>& Cp932Characters()
+{
+    static const std::vector<bool> table = [] {
+        std::vector<bool> t(0x10000, false);
+        for (char16_t u = 1; u < 0x80; ++u)
+            t[u] = true;
+        QStringDecoder d = MakeDecoder();
+        auto mark = [&](const QByteArray& code) {
+            const QString s = d.decode(code);
+            // Unassigned codes come back as the converter's substitute or as more than one character.
+            if (s.size() == 1 && s[0].unicode() >= 0x80 && s[0] != QChar(QChar::ReplacementCharacter))
+                t[s[0].unicode()] = true;
+        };
+        for (int b = 0xA1; b <= 0xDF; ++b)
+            mark(QByteArray(1, char(b)));
+        for (int lead = 0x81; lead <= 0xFC; ++lead) {
+            if (lead > 0x9F && lead < 0xE0)
+                continue;
+            for (int trail = 0x40; trail <= 0xFC; ++trail)
+                if (trail != 0x7F)
+                    mark(QByteArray().append(char(lead)).append(char(trail)));
+        }
+        return t;
+    }();
+    return table;
+}
+} // namespace
+
 bool IsCp932Char(QChar c)
 {
-    const char16_t u = FoldChar(c.unicode());
-    if (u < 0x80)
-        return u != 0;
-    if (c.isSurrogate())
-        return false;
-    bool ok = false;
-    const QByteArray b = EncodeCp932(QString(QChar(u)), &ok);
-    // A "?" for a character other than "?" is the converter's substitute, not a real code.
-    return ok && !b.isEmpty() && b != "?";
+    return Cp932Characters()[FoldChar(c.unicode())];
 }
 
 int FirstNonCp932Char(const QString& text)

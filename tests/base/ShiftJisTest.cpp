@@ -226,6 +226,21 @@ TEST(WriteTextFile, FailedWriteSaysWhyAndChangesNothing)
     EXPECT_TRUE(err.contains(QStringLiteral("x.txt"))) << err.toStdString();
 }
 
+TEST(Cp932Codec, CharacterTableAgreesWithTheConverter)
+{
+    // IsCp932Char answers from a table; the converter that writes the files must agree on every
+    // character of the basic plane.
+    for (char32_t u = 1; u < 0x10000; ++u) {
+        const QChar c{char16_t(u)};
+        if (c.isSurrogate())
+            continue;
+        bool ok = false;
+        const QByteArray b = EncodeCp932(QString(c), &ok);
+        const bool encodable = ok && !b.isEmpty() && DecodeCp932(b) == QString(FoldCharToCp932(c));
+        ASSERT_EQ(IsCp932Char(c), encodable) << std::hex << int(u);
+    }
+}
+
 TEST(FirstNonCp932Char, FindsTheCharacter)
 {
     EXPECT_EQ(FirstNonCp932Char(S(u"あいう")), -1);
