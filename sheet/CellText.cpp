@@ -36,7 +36,14 @@ TypedText FilterTypedText(const GridModel& grid, int col, const QString& typed, 
     TypedText out;
     const TGridColumn* column = grid.column(col);
     const bool number = column && column->DataType() == dtInteger;
-    const QString text = column && column->ImeMode() == imSKata ? ToHalfWidthKatakana(typed) : typed;
+    QString text = typed;
+    if (column && column->ImeMode() == imSKata) {
+        // The input method commits a word ended with a single n as typed ("だいこｎ"): it is ん.
+        const PreeditKana k = KanaOfPreedit(typed);
+        if (typed.size() > 1 && k.typed && !k.dangling)
+            text = k.kana;
+        text = ToHalfWidthKatakana(text);
+    }
     out.text.reserve(text.size());
     const bool rowLine = grid.RowLineText();
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -28,6 +28,9 @@ TEST(CellText, Filter)
         {1, QStringLiteral(u"３８００"), QStringLiteral(u"３８００"), {}, false},
         {3, QStringLiteral(u"せろりセロリｾﾛﾘ"), QStringLiteral(u"ｾﾛﾘｾﾛﾘｾﾛﾘ"), {}, false},
         {1, QStringLiteral(u"せろり"), QStringLiteral(u"せろり"), {}, false},
+        // The input method commits a word ended with a single n as it was typed: it is ん.
+        {3, QStringLiteral(u"だいこｎ"), QStringLiteral(u"ﾀﾞｲｺﾝ"), {}, false},
+        {3, QStringLiteral(u"n"), QStringLiteral(u"n"), {}, false},
         {1, QStringLiteral("a\r\nb"), QStringLiteral("ab"), {}, false},
     };
     for (const Case& c : cases) {
