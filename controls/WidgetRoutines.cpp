@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QInputMethod>
+#include <QInputMethodQueryEvent>
 #include <QListWidget>
 #include <QPointer>
 #include <QTimer>
@@ -29,16 +30,65 @@ void DropDown(QComboBox* combo)
     PointAt(combo, 1);
 }
 
+namespace {
+
+const char* const InputModeProperty = "stockleInputMode";
+
+// Answers the input method's queries for windows whose input method is off. A QLineEdit or text
+// edit answers Qt::ImEnabled itself, whatever its Qt::WA_InputMethodEnabled says, and the input
+// method asks for nothing else before it starts composing.
+class InputModeFilter : public QObject {
+public:
+    using QObject::QObject;
+
+    static InputModeFilter* instance()
+    {
+        static QPointer<InputModeFilter> filter;
+        if (!filter)
+            filter = new InputModeFilter(QCoreApplication::instance());
+        return filter;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() != QEvent::InputMethodQuery || !watched->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(watched);
+        if (InputModeOf(w) != 0)
+            return false;
+        auto* query = static_cast<QInputMethodQueryEvent*>(e);
+        const Qt::InputMethodQueries queries = query->queries();
+        for (int bit = 0; bit < 32; ++bit) {
+            const auto q = Qt::InputMethodQuery(int(queries & (1u << bit)));
+            if (q)
+                query->setValue(q, q == Qt::ImEnabled ? QVariant(false) : w->inputMethodQuery(q));
+        }
+        query->accept();
+        return true;
+    }
+};
+
+} // namespace
+
+int InputModeOf(const QWidget* window)
+{
+    const QVariant v = window ? window->property(InputModeProperty) : QVariant();
+    return v.isValid() ? v.toInt() : 3;
+}
+
 void SetInputMode(QWidget* window, int mode)
 {
     if (!window || mode == 3)
         return;
-    const bool on = mode != 0 && mode != 1;
-    window->setAttribute(Qt::WA_InputMethodEnabled, on);
+    window->setProperty(InputModeProperty, mode);
+    window->removeEventFilter(InputModeFilter::instance());
+    window->installEventFilter(InputModeFilter::instance());
+    window->setAttribute(Qt::WA_InputMethodEnabled, mode != 0);
     Qt::InputMethodHints hints = window->inputMethodHints() & ~(Qt::ImhLatinOnly | Qt::ImhPreferLatin);
     if (mode == 4)
         hints |= Qt::ImhLatinOnly;
-    else if (mode == 5)
+    else if (mode == 1 || mode == 5)
         hints |= Qt::ImhPreferLatin;
     window->setInputMethodHints(hints);
     if (window->hasFocus())

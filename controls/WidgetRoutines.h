@@ -17,9 +17,14 @@ void PointAt(QWidget* control, int where);
 // Focuses the combo box, opens its list and points at its middle.
 void DropDown(QComboBox* combo);
 
-// The input method of a window: 0 and 1 switch it off; 3 leaves it as it is; 2 and 4 to 8 switch
-// it on, 4 and 5 asking for Latin input (the conversion modes have no portable equivalent).
+// The input method of a window. 0 switches it off: the window answers the input method's
+// Qt::ImEnabled query with false (input methods such as fcitx5 ignore the widget attribute alone).
+// 1 leaves it usable but asks for Latin input, so it does not start composing; 3 leaves everything
+// as it is; 2 and 6 to 8 switch it on for Japanese; 4 asks for Latin only, 5 prefers Latin. The
+// conversion modes themselves have no portable equivalent.
 void SetInputMode(QWidget* window, int mode);
+// The mode last given to the window by SetInputMode (3 when none was).
+int InputModeOf(const QWidget* window);
 // The main menu's input method: on gives mode 6, off mode 1.
 void MenuInputMode(QWidget* form, bool on);
 

@@ -33,20 +33,20 @@ struct ColumnSpec {
 
 // No, Ck, 品名, 読み, 分類, 単位, 規格, 単価, 発注点, 発注量, 在庫, 仕入A, 仕入B, 備考.
 const ColumnSpec Specs[14] = {
-    {taCenter, dtString, ikEdit, imClose, 0},
-    {taCenter, dtString, ikCheckBox, imClose, 0},
+    {taCenter, dtString, ikEdit, imDisable, 0},
+    {taCenter, dtString, ikCheckBox, imDisable, 0},
     {taLeftJustify, dtString, ikEdit, imHira, 0},
     {taLeftJustify, dtString, ikEdit, imSKata, 0},
-    {taCenter, dtString, ikComboBox, imClose, 0},
-    {taCenter, dtString, ikComboBox, imClose, 0},
-    {taLeftJustify, dtString, ikEdit, imClose, 0},
-    {taRightJustify, dtInteger, ikEdit, imClose, 1},
-    {taRightJustify, dtInteger, ikEdit, imClose, 2},
-    {taRightJustify, dtInteger, ikEdit, imClose, 2},
+    {taCenter, dtString, ikComboBox, imDisable, 0},
+    {taCenter, dtString, ikComboBox, imDisable, 0},
+    {taLeftJustify, dtString, ikEdit, imDisable, 0},
+    {taRightJustify, dtInteger, ikEdit, imDisable, 1},
+    {taRightJustify, dtInteger, ikEdit, imDisable, 2},
+    {taRightJustify, dtInteger, ikEdit, imDisable, 2},
     // A combo kind without a registered control: edited as text.
-    {taRightJustify, dtInteger, ikComboBox, imClose, 2},
-    {taLeftJustify, dtString, ikComboBox, imClose, 0},
-    {taLeftJustify, dtString, ikComboBox, imClose, 0},
+    {taRightJustify, dtInteger, ikComboBox, imDisable, 2},
+    {taLeftJustify, dtString, ikComboBox, imDisable, 0},
+    {taLeftJustify, dtString, ikComboBox, imDisable, 0},
     {taLeftJustify, dtString, ikEdit, imHira, 0},
 };
 

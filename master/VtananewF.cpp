@@ -10,16 +10,21 @@
 #include "data/BasicInfo.h"
 #include "master/MasterColumns.h"
 #include "sheet/CellText.h"
+#include "sheet/GridModel.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QToolButton>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -42,26 +47,35 @@ bool IsCombo(int tag)
     return tag == 4 || tag == 5 || tag == 11 || tag == 12;
 }
 
-// Typed text stays writable to the master: characters code page 932 cannot hold are dropped and
-// "," and "'" take their full-width forms.
-void KeepLineSafe(QLineEdit* edit)
+// What is typed, pasted or committed by the input method into a field passes the character rule
+// of the master grid's column for the same field (the tag is the column): code page 932, integer
+// columns (full-width digits become half-width, other characters are refused), half-width katakana
+// for the reading, "," and "'" in their full-width forms. Only the inserted part is filtered, so a
+// loaded value is never changed behind the user's back.
+void KeepColumnRule(QLineEdit* edit, const GridModel* rules, int column, std::function<void(const TypedText&)> refused)
 {
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
-        QString safe = RowLineSafeText(text);
-        bool refused = false;
-        for (qsizetype i = safe.size() - 1; i >= 0; --i) {
-            if (!IsCp932Char(safe[i])) {
-                safe.remove(i, 1);
-                refused = true;
-            }
+    auto last = std::make_shared<QString>(edit->text());
+    // textEdited comes before textChanged, and textChanged may carry a text already replaced:
+    // the edit's own text is what was shown last.
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, last] { *last = edit->text(); });
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [=](const QString& text) {
+        const QString& before = *last;
+        qsizetype head = 0;
+        const qsizetype shorter = qMin(before.size(), text.size());
+        while (head < shorter && before[head] == text[head])
+            ++head;
+        qsizetype tail = 0;
+        while (tail < shorter - head && before[before.size() - 1 - tail] == text[text.size() - 1 - tail])
+            ++tail;
+        const QString inserted = text.mid(head, text.size() - head - tail);
+        const TypedText t = FilterTypedText(*rules, column, inserted);
+        if (t.text != inserted) {
+            edit->setText(text.left(head) + t.text + text.right(tail));
+            edit->setCursorPosition(int(head + t.text.size()));
         }
-        if (safe != text) {
-            const int pos = edit->cursorPosition() - int(text.size() - safe.size());
-            edit->setText(safe);
-            edit->setCursorPosition(qMax(0, pos));
-        }
-        if (refused)
-            QApplication::beep();
+        *last = edit->text();
+        if (!t.refused.isEmpty())
+            refused(t);
     });
 }
 
@@ -127,7 +141,6 @@ TVtananewF::TVtananewF(QWidget* parent) : QDialog(parent)
         e->setFont(FieldFont());
         e->setAutoFillBackground(true);
         SetInputMode(e, imeMode);
-        KeepLineSafe(e);
         return e;
     };
     auto combo = [this](const QString& name) {
@@ -136,7 +149,6 @@ TVtananewF::TVtananewF(QWidget* parent) : QDialog(parent)
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setFont(FieldFont());
-        KeepLineSafe(c->lineEdit());
         return c;
     };
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
@@ -188,6 +200,17 @@ TVtananewF::TVtananewF(QWidget* parent) : QDialog(parent)
         w->installEventFilter(this);
         w->setFocusPolicy(Qt::StrongFocus);
     }
+    fieldRules_ = new GridModel(this);
+    SetUpMasterGrid(*fieldRules_);
+    for (int tag = 2; tag <= FieldCount; ++tag) {
+        QWidget* w = fields_[tag - 1];
+        auto* box = qobject_cast<QComboBox*>(w);
+        auto* edit = box ? box->lineEdit() : qobject_cast<QLineEdit*>(w);
+        KeepColumnRule(edit, fieldRules_, tag, [this](const TypedText& t) {
+            PlaySound(4);
+            StatusBar1->showMessage(RefusedCharsMessage(t), 3000);
+        });
+    }
     // Every control's hint goes to the status bar while the dialog is open.
     const QList<QWidget*> children = findChildren<QWidget*>();
     for (QWidget* w : children)
@@ -201,7 +224,14 @@ TVtananewF::TVtananewF(QWidget* parent) : QDialog(parent)
 
     CompoString1 = new TCompoString(Edit1);
     connect(CompoString1, &TCompoString::OnCompositionStr, this,
-            [this](const QString& reading) { Edit2->setText(Edit2->text() + reading); });
+            [this](const QString& reading) {
+                const int start = int(Edit2->text().size());
+                Edit2->setText(Edit2->text() + reading);
+                // A reading the input method completed beyond what was typed stays selected, so
+                // the user sees that it may need finishing.
+                if (CompoString1->LastPartial())
+                    Edit2->setSelection(start, int(reading.size()));
+            });
 }
 
 void TVtananewF::InpHyouFmInit1(const QString& title, const QString& captions, const QString& categories,
@@ -402,6 +432,25 @@ void TVtananewF::leaveField(QWidget* control)
 
 bool TVtananewF::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == Edit1 && event->type() == QEvent::InputMethodQuery) {
+        // The input method opens its candidate list below the cursor: the name's cursor is
+        // reported down to the reading's bottom edge, so the list never covers the reading.
+        auto* query = static_cast<QInputMethodQueryEvent*>(event);
+        if (query->queries() & Qt::ImCursorRectangle) {
+            const Qt::InputMethodQueries queries = query->queries();
+            for (int bit = 0; bit < 32; ++bit) {
+                const auto q = Qt::InputMethodQuery(int(queries & (1u << bit)));
+                if (q)
+                    query->setValue(q, Edit1->inputMethodQuery(q));
+            }
+            QRect cursor = Edit1->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+            const int readingBottom = Edit1->mapFrom(this, Edit2->geometry().bottomLeft()).y();
+            cursor.setBottom(qMax(cursor.bottom(), readingBottom));
+            query->setValue(Qt::ImCursorRectangle, cursor);
+            query->accept();
+            return true;
+        }
+    }
     auto* w = qobject_cast<QWidget*>(watched);
     if (w && fields_.contains(w)) {
         switch (event->type()) {

@@ -19,6 +19,7 @@ class TComboBoxKw;
 class TCompoString;
 class TCuteButton;
 class TEditEx;
+class GridModel;
 
 // The kind the item master layer answers with this dialog.
 inline QString EditItemRowKind() { return QStringLiteral("EditItemRow"); }
@@ -96,6 +97,7 @@ private:
     void placeFields();
 
     QList<QWidget*> fields_;  // tag - 1
+    GridModel* fieldRules_;   // the master grid's columns, whose character rules the fields follow
     bool dropDown_ = false;
     bool listOpen_ = false;
     QWidget* popupOf_ = nullptr;  // the combo whose list we opened, until the focus is back

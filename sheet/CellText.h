@@ -13,8 +13,15 @@ struct TypedText {
 };
 
 // Filters typed or pasted text for a cell of column `col`. `multiLine` keeps line breaks (others
-// become nothing, so a pasted line break never splits a row).
+// become nothing, so a pasted line break never splits a row). A column whose input mode is
+// half-width katakana receives hiragana and full-width katakana as half-width katakana; an integer
+// column receives full-width digits and signs as their half-width forms.
+
 TypedText FilterTypedText(const GridModel& grid, int col, const QString& typed, bool multiLine = false);
+
+// Full-width digits, "＋", "－", "．" and the full-width blank as the half-width characters an
+// integer column takes ("３８００" → "3800"); other characters are kept.
+QString HalfWidthNumberText(const QString& text);
 
 // The replacements of row-line text alone ("," → "，", "'" → "’") after folding to code page 932.
 QString RowLineSafeText(const QString& text);

@@ -10,8 +10,8 @@
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum TInputDataType { dtString, dtInteger };
 enum TInplaceKind { ikEdit, ikComboBox, ikButton, ikCheckBox, ikELip };
-// The toolkit's input-method modes. On this platform 0 and 1 switch the input method off, the
-// others switch it on (the conversion modes have no portable equivalent).
+// The toolkit's input-method modes, numbered as SetInputMode's modes: imDisable switches the input
+// method off, imClose leaves it usable but not composing, the others switch it on.
 enum TImeMode { imDisable, imClose, imOpen, imDontCare, imSAlpha, imAlpha, imHira, imSKata, imKata,
                 imChinese, imSHanguel, imHanguel };
 inline bool ImeModeEnabled(TImeMode m) { return m != imDisable && m != imClose; }

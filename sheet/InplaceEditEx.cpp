@@ -1,5 +1,6 @@
 #include "sheet/InplaceEditEx.h"
 
+#include "controls/WidgetRoutines.h"
 #include "sheet/CellText.h"
 #include "sheet/SGridEx.h"
 
@@ -23,7 +24,9 @@ TInplaceEditEx::TInplaceEditEx(TSGridEx* grid, QWidget* parent) : QPlainTextEdit
 void TInplaceEditEx::setImeMode(TImeMode m)
 {
     imeMode_ = m;
-    setAttribute(Qt::WA_InputMethodEnabled, ImeModeEnabled(m));
+    // The toolkit's modes are the input-mode numbers 0 to 8 (the Chinese and Hangul modes only
+    // switch the input method on).
+    SetInputMode(this, m <= imKata ? int(m) : int(imOpen));
 }
 
 void TInplaceEditEx::setMultiLine(bool b)

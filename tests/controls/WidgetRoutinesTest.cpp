@@ -5,6 +5,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QInputMethodQueryEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -52,27 +54,49 @@ TEST(DropDown, FocusesOpensAndPoints)
     combo->hidePopup();
 }
 
+// What the input method learns when it asks the focused field whether it takes Japanese.
+bool AnswersImEnabled(QWidget* w)
+{
+    QInputMethodQueryEvent query(Qt::ImEnabled | Qt::ImHints | Qt::ImCursorRectangle);
+    QCoreApplication::sendEvent(w, &query);
+    return query.value(Qt::ImEnabled).toBool();
+}
+
 TEST(InputMode, ModesSwitchTheInputMethod)
 {
-    QWidget w;
-    struct Case { int mode; bool on; };
-    for (Case c : {Case{0, false}, Case{1, false}, Case{2, true}, Case{4, true}, Case{6, true}, Case{8, true}}) {
-        w.setAttribute(Qt::WA_InputMethodEnabled, !c.on);
+    // A line edit answers the query itself, whatever its attribute says: the answer is what counts.
+    QLineEdit w;
+    struct Case { int mode; bool on; bool latin; };
+    const Case cases[] = {{0, false, false}, {1, true, true}, {2, true, false}, {4, true, true},
+                          {5, true, true}, {6, true, false}, {7, true, false}, {8, true, false},
+                          {0, false, false}};
+    for (Case c : cases) {
         SetInputMode(&w, c.mode);
+        EXPECT_EQ(AnswersImEnabled(&w), c.on) << c.mode;
         EXPECT_EQ(w.testAttribute(Qt::WA_InputMethodEnabled), c.on) << c.mode;
+        EXPECT_EQ(bool(w.inputMethodHints() & (Qt::ImhLatinOnly | Qt::ImhPreferLatin)), c.latin) << c.mode;
+        EXPECT_EQ(InputModeOf(&w), c.mode);
     }
+    // Other queries are still answered by the field while it refuses the input method.
+    QInputMethodQueryEvent query(Qt::ImEnabled | Qt::ImCursorRectangle);
+    QCoreApplication::sendEvent(&w, &query);
+    EXPECT_TRUE(query.value(Qt::ImCursorRectangle).isValid());
     SetInputMode(&w, 4);
     EXPECT_TRUE(w.inputMethodHints() & Qt::ImhLatinOnly);
-    SetInputMode(&w, 6);
-    EXPECT_FALSE(w.inputMethodHints() & Qt::ImhLatinOnly);
     // Mode 3 leaves everything as it is.
-    w.setAttribute(Qt::WA_InputMethodEnabled, false);
+    SetInputMode(&w, 0);
     SetInputMode(&w, 3);
-    EXPECT_FALSE(w.testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_FALSE(AnswersImEnabled(&w));
     MenuInputMode(&w, true);
-    EXPECT_TRUE(w.testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_TRUE(AnswersImEnabled(&w));
+    EXPECT_FALSE(w.inputMethodHints() & Qt::ImhPreferLatin);
+    // Off for the menu is mode 1: usable, not composing.
     MenuInputMode(&w, false);
-    EXPECT_FALSE(w.testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_TRUE(AnswersImEnabled(&w));
+    EXPECT_TRUE(w.inputMethodHints() & Qt::ImhPreferLatin);
+    QLineEdit untouched;
+    EXPECT_EQ(InputModeOf(&untouched), 3);
+    EXPECT_TRUE(AnswersImEnabled(&untouched));
 }
 
 TEST(CheckAll, MarkUnmarkInvert)

@@ -13,6 +13,11 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QInputMethodQueryEvent>
+#include <QLineEdit>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
@@ -24,6 +29,15 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString Row = u"7,1,キャベツ,ｷｬﾍﾞﾂ,野菜,個,1玉,150,5,10,3,八百屋,青果市場,春キャベツ,"_s;
+
+// Types text the way a keyboard layout delivers it: key events carrying the characters.
+void TypeText(QWidget* w, const QString& text)
+{
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+    }
+}
 
 class EntryDialog : public ::testing::Test {
 protected:
@@ -211,6 +225,96 @@ TEST_F(EntryDialog, TypedCommasCannotBreakTheRow)
     QTest::keyClicks(form.Edit8, u"a,b'c"_s);
     EXPECT_EQ(form.Edit8->text(), u"a，b’c"_s);
     EXPECT_EQ(CommaTextToList(form.DataGet()).size(), 15);
+}
+
+TEST_F(EntryDialog, FieldsTakeWhatTheMasterGridsColumnTakes)
+{
+    show(Row);
+    struct Case { QWidget* field; QString typed; QString text; bool refused; };
+    const Case cases[] = {
+        {form.Edit4, u"３８００"_s, u"3800"_s, false},      // 単価: full-width digits become digits
+        {form.Edit4, u"千五百円"_s, QString(), true},       // the grid refuses it, so does the dialog
+        {form.Edit7, u"－２"_s, u"-2"_s, false},
+        {form.Edit2, u"ｾﾛﾘせろり"_s, u"ｾﾛﾘｾﾛﾘ"_s, false},  // 読み: half-width katakana
+        {form.Edit2, u"キャベツ"_s, u"ｷｬﾍﾞﾂ"_s, false},
+        {form.Edit1, u"３８００"_s, u"３８００"_s, false},  // 品名 is text
+        {form.Cbox1, u"a,b"_s, u"a，b"_s, false},
+    };
+    for (const Case& c : cases) {
+        auto* box = qobject_cast<QComboBox*>(c.field);
+        QLineEdit* edit = box ? box->lineEdit() : qobject_cast<QLineEdit*>(c.field);
+        c.field->setFocus();
+        edit->clear();
+        driver.clear();
+        TypeText(edit, c.typed);
+        EXPECT_EQ(edit->text(), c.text) << c.typed.toStdString();
+        EXPECT_EQ(driver.sounds.contains(4), c.refused) << c.typed.toStdString();
+        // What the input method commits passes the same rule.
+        edit->clear();
+        QInputMethodEvent commit;
+        commit.setCommitString(c.typed);
+        QApplication::sendEvent(edit, &commit);
+        EXPECT_EQ(edit->text(), c.text) << c.typed.toStdString();
+    }
+    // Typed in the middle: only the inserted part is changed, the cursor stays after it.
+    form.Edit2->setText(u"ｷｬﾂ"_s);
+    form.Edit2->setCursorPosition(2);
+    TypeText(form.Edit2, u"べ"_s);
+    EXPECT_EQ(form.Edit2->text(), u"ｷｬﾍﾞﾂ"_s);
+    EXPECT_EQ(form.Edit2->cursorPosition(), 4);
+    // A value loaded from the master is shown as it is.
+    show(u"7,1,キャベツ,きゃべつ,野菜,個,1玉,千円,5,10,3,八百屋,青果市場,,"_s);
+    EXPECT_EQ(form.Edit2->text(), u"きゃべつ"_s);
+    EXPECT_EQ(form.Edit4->text(), u"千円"_s);
+}
+
+TEST_F(EntryDialog, OnlyTheTextFieldsTakeJapanese)
+{
+    show(Row);
+    struct Case { QWidget* field; bool japanese; };
+    const Case cases[] = {{form.Edit1, true}, {form.Edit2, true}, {form.Edit3, false}, {form.Edit4, false},
+                          {form.Edit5, false}, {form.Edit6, false}, {form.Edit7, false}, {form.Edit8, true}};
+    for (const Case& c : cases) {
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QApplication::sendEvent(c.field, &query);
+        EXPECT_EQ(query.value(Qt::ImEnabled).toBool(), c.japanese) << c.field->objectName().toStdString();
+    }
+}
+
+TEST_F(EntryDialog, TheNameFillsTheReadingFromTheInputMethod)
+{
+    show(Row);
+    form.ClearName();
+    auto send = [&](const QString& preedit, const QString& commit = {}) {
+        QInputMethodEvent e(preedit, {});
+        if (!commit.isEmpty())
+            e.setCommitString(commit);
+        QApplication::sendEvent(form.Edit1, &e);
+    };
+    for (const QString& p : {u"ｄ"_s, u"だい"_s, u"だいこ"_s, u"だいこｎ"_s, u"大根"_s})
+        send(p);
+    send({}, u"大根"_s);
+    EXPECT_EQ(form.Edit1->text(), u"大根"_s);
+    EXPECT_EQ(form.Edit2->text(), u"ﾀﾞｲｺﾝ"_s);
+    EXPECT_FALSE(form.Edit2->hasSelectedText());
+    // A suggestion beyond what was typed: the reading is what was typed, selected.
+    for (const QString& p : {u"ほうれ"_s, u"ほうれｎ"_s, u"ほうれんｓ"_s, u"ほうれん草"_s})
+        send(p);
+    send({}, u"ほうれん草"_s);
+    EXPECT_EQ(form.Edit2->text(), u"ﾀﾞｲｺﾝﾎｳﾚﾝ"_s);
+    EXPECT_EQ(form.Edit2->selectedText(), u"ﾎｳﾚﾝ"_s);
+}
+
+TEST_F(EntryDialog, TheCandidateListStaysOffTheReading)
+{
+    show(Row);
+    form.Edit1->setFocus();
+    QInputMethodQueryEvent query(Qt::ImCursorRectangle | Qt::ImEnabled);
+    QApplication::sendEvent(form.Edit1, &query);
+    const QRect cursor = query.value(Qt::ImCursorRectangle).toRect();
+    const QRect reading(form.Edit1->mapFrom(&form, form.Edit2->geometry().topLeft()), form.Edit2->size());
+    EXPECT_GE(cursor.bottom(), reading.bottom());
+    EXPECT_TRUE(query.value(Qt::ImEnabled).toBool());
 }
 
 TEST(EditItemRowHandler, OkGivesTheEditedRowAndTheOkSound)

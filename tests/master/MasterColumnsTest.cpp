@@ -48,6 +48,10 @@ TEST(MasterGrid, ColumnsCaptionsKindsAndWidths)
         EXPECT_EQ(g.DataType(), c.type) << c.col;
         EXPECT_EQ(g.InplKind(), c.kind) << c.col;
         EXPECT_EQ(ImeModeEnabled(g.ImeMode()), c.imeOn) << c.col;
+        // "Off" columns refuse the input method altogether, not only start it closed.
+        if (!c.imeOn) {
+            EXPECT_EQ(g.ImeMode(), imDisable) << c.col;
+        }
         EXPECT_EQ(g.Font().bold(), c.bold) << c.col;
         EXPECT_EQ(g.Font().italic(), c.italic) << c.col;
         // The stock columns are navy bold italic; the others keep the grid's text colour.

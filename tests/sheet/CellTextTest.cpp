@@ -10,6 +10,7 @@ TEST(CellText, Filter)
     GridModel g;
     g.setColCount(4);
     g.GridColumns()[2].setDataType(dtInteger);
+    g.GridColumns()[3].setImeMode(imSKata);
     struct Case { int col; QString typed; QString text; QString refused; bool cp932; };
     const Case cases[] = {
         {1, QStringLiteral(u"品名abc"), QStringLiteral(u"品名abc"), {}, false},
@@ -20,7 +21,16 @@ TEST(CellText, Filter)
         {1, QStringLiteral(u"\u301C"), QStringLiteral(u"\uFF5E"), {}, false},   // wave dash folds
         {2, QStringLiteral("-1.5"), QStringLiteral("-1.5"), {}, false},
         {2, QStringLiteral("1a2"), QStringLiteral("12"), QStringLiteral("a"), false},
-        {2, QStringLiteral(u"１"), QString(), QStringLiteral(u"１"), false},
+        // Full-width digits and signs are taken as their half-width forms; kanji numbers are not.
+        {2, QStringLiteral(u"３８００"), QStringLiteral("3800"), {}, false},
+        {2, QStringLiteral(u"＋１．５"), QStringLiteral("+1.5"), {}, false},
+        {2, QStringLiteral(u"千五百円"), QString(), QStringLiteral(u"千五百円"), false},
+        {1, QStringLiteral(u"３８００"), QStringLiteral(u"３８００"), {}, false},
+        {3, QStringLiteral(u"せろりセロリｾﾛﾘ"), QStringLiteral(u"ｾﾛﾘｾﾛﾘｾﾛﾘ"), {}, false},
+        {1, QStringLiteral(u"せろり"), QStringLiteral(u"せろり"), {}, false},
+        // The input method commits a word ended with a single n as it was typed: it is ん.
+        {3, QStringLiteral(u"だいこｎ"), QStringLiteral(u"ﾀﾞｲｺﾝ"), {}, false},
+        {3, QStringLiteral(u"n"), QStringLiteral(u"n"), {}, false},
         {1, QStringLiteral("a\r\nb"), QStringLiteral("ab"), {}, false},
     };
     for (const Case& c : cases) {

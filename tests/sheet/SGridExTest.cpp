@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QInputMethodQueryEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -540,4 +541,35 @@ TEST(TCheckBoxCell, TextSpaceClickArrows)
     EXPECT_FALSE(down.isAccepted());   // left to the grid
     box.setCheckColor(Qt::red);
     EXPECT_EQ(box.CheckColor(), QColor(Qt::red));
+}
+
+TEST(SGridEx, EditorsFollowTheColumnsInputMode)
+{
+    ScriptedDriver driver;
+    Sheet s;
+    s.g.GridColumns()[2].setImeMode(imHira);
+    s.g.GridColumns()[3].setImeMode(imDisable);
+    s.g.GridColumns()[5].setImeMode(imSKata);
+    struct Case { int col; bool imEnabled; QString commit; QString stored; };
+    const Case cases[] = {
+        {2, true, QStringLiteral(u"大根"), QStringLiteral(u"大根")},
+        // Number columns refuse the input method; what still arrives full-width is taken as digits.
+        {3, false, QStringLiteral(u"３８００"), QStringLiteral("3800")},
+        {3, false, QStringLiteral(u"－１５．５"), QStringLiteral("-15.5")},
+        // A half-width katakana column stores kana committed in either width as half-width.
+        {5, true, QStringLiteral(u"せろりガーゼ"), QStringLiteral(u"ｾﾛﾘｶﾞｰｾﾞ")},
+    };
+    for (const Case& c : cases) {
+        s.input(3, c.col, 7);
+        ASSERT_NE(s.editor(), nullptr) << c.col;
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QApplication::sendEvent(s.editor(), &query);
+        EXPECT_EQ(query.value(Qt::ImEnabled).toBool(), c.imEnabled) << c.col;
+        s.editor()->setText(QString());
+        QInputMethodEvent commit;
+        commit.setCommitString(c.commit);
+        QApplication::sendEvent(s.editor(), &commit);
+        QTest::keyClick(s.editor(), Qt::Key_Return);
+        EXPECT_EQ(s.g.Cells(c.col, 7), c.stored) << c.col;
+    }
 }
