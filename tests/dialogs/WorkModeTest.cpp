@@ -1,7 +1,7 @@
 #include "base/Choices.h"
 #include "dialogs/PselCmdF.h"
 
-#include "WhenModal.h"
+#include "support/WhenModal.h"
 #include "controls/VColor.h"
 #include "controls/VMenu2.h"
 #include "support/ScriptedDriver.h"
