@@ -42,8 +42,8 @@ int WorkModeAsk(const QString& title, const QString& commands, int markerColor, 
     q.extra.insert(QStringLiteral("helpTopic"), helpTopic);
     const int count = q.lines.isEmpty() ? int(WorkModeDesignCommands().size()) : int(q.lines.size());
     const int n = Ask(q).button;
-    // The last command is the cancel entry and sounds like one.
-    PlayResult(n < count - 1);
+    // The last command is the cancel entry and sounds like one; so does closing without a command.
+    PlayResult(n >= 0 && n < count - 1);
     return n;
 }
 

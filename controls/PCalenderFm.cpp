@@ -129,9 +129,11 @@ void TPCalenderFm::MCalenderSet()
         ++shown_.Year;
     }
     static_cast<TVLabel4d*>(nowDateLab_)->setText(QString::asprintf("%4d年%2d月", shown_.Year, shown_.Month));
-    calendar_->setDay(shown_.Day);
-    calendar_->setMonth(shown_.Month);
+    // Year and month first: a day set while the previous month is still shown would be dropped
+    // when that month is shorter (31 March after February would become the 29th).
     calendar_->setYear(shown_.Year);
+    calendar_->setMonth(shown_.Month);
+    calendar_->setDay(shown_.Day);
 }
 
 void TPCalenderFm::MCalenderMonDwnd()

@@ -4,6 +4,8 @@
 #include "data/CategoryTree.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDrag>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -84,6 +86,9 @@ TTrView::TTrView(QWidget* parent) : QAbstractScrollArea(parent), model_(&own_)
     images_ = TreeFolderImages();
     checkImages_ = TreeCheckImages();
     setModel(&own_);
+    // The data layer has no clipboard of its own: "copy" and "delete" reach the system's.
+    if (!HasTreeClipboardWriter())
+        SetTreeClipboardWriter([](const QString& text) { QGuiApplication::clipboard()->setText(text); });
 }
 
 TTrView::~TTrView()
@@ -527,9 +532,15 @@ void TTrView::mousePressEvent(QMouseEvent* e)
 
 void TTrView::mouseDoubleClickEvent(QMouseEvent* e)
 {
-    const int item = itemAt(e->position().toPoint());
-    if (item >= 0 && !onButton(item, e->position().toPoint()))
-        toggleExpanded(item);
+    const QPoint pos = e->position().toPoint();
+    const int item = itemAt(pos);
+    if (item < 0 || onButton(item, pos))
+        return;
+    // In check mode the image is the mark's box: the press before has toggled it, and that is all
+    // a double-click there does.
+    if (model_->checkMode && imageRect(item).contains(pos))
+        return;
+    toggleExpanded(item);
 }
 
 void TTrView::mouseMoveEvent(QMouseEvent* e)

@@ -15,6 +15,11 @@ void SetTreeClipboardWriter(std::function<void(const QString&)> writer)
     ClipboardWriter() = std::move(writer);
 }
 
+bool HasTreeClipboardWriter()
+{
+    return bool(ClipboardWriter());
+}
+
 TreeModel& TreeModel::operator=(const TreeModel& other)
 {
     if (this != &other) {

@@ -124,5 +124,7 @@ private:
     int dragItem_ = -1;
 };
 
-// Where the deleted item's text goes (the clipboard of the program); nothing by default.
+// Where the deleted item's text goes (the clipboard of the program); nothing by default. The tree
+// view installs the system clipboard when nothing else is installed.
 void SetTreeClipboardWriter(std::function<void(const QString&)> writer);
+bool HasTreeClipboardWriter();

@@ -37,7 +37,41 @@ bool isEntryChar(QChar c)
     return (c >= u'0' && c <= u'9') || c == u'.';
 }
 
+// Results at or beyond this size are out of range ("E"); below the smallest they show as 0. Both
+// keep the fixed-point text within what ParseFloat reads.
+constexpr double LargestShown = 1e90;
+constexpr double SmallestShown = 1e-80;
+
 }  // namespace
+
+bool CalcShowable(double value)
+{
+    return std::isfinite(value) && std::fabs(value) < LargestShown;
+}
+
+QString CalcDisplayText(double value)
+{
+    // Never an exponent: ParseFloat, which reads the display back, knows none.
+    if (!CalcShowable(value) || std::fabs(value) < SmallestShown)
+        return QStringLiteral("0");
+    // 15 significant digits, as the general format shows them.
+    const QString e = QString::number(value, 'e', 14);   // "-1.23450000000000e+20"
+    const qsizetype ePos = e.indexOf(u'e');
+    const bool negative = e.startsWith(u'-');
+    QString digits = e.mid(negative ? 1 : 0, ePos - (negative ? 1 : 0)).remove(u'.');
+    const int exponent = e.mid(ePos + 1).toInt();
+    while (digits.size() > 1 && digits.endsWith(u'0'))
+        digits.chop(1);
+    QString text;
+    if (exponent < 0) {
+        text = QStringLiteral("0.") + QString(-exponent - 1, u'0') + digits;
+    } else if (digits.size() <= exponent + 1) {
+        text = digits + QString(exponent + 1 - digits.size(), u'0');
+    } else {
+        text = digits.left(exponent + 1) + u'.' + digits.mid(exponent + 1);
+    }
+    return negative ? u'-' + text : text;
+}
 
 void CalcEngine::operate(QChar op)
 {
@@ -51,8 +85,8 @@ void CalcEngine::operate(QChar op)
     default: break;
     }
     entering_ = false;
-    if (!std::isfinite(result)) {
-        // Division by zero (or a result beyond a double): the operation is not carried out. The
+    if (!CalcShowable(result)) {
+        // Division by zero (or a result too large to show): the operation is not carried out. The
         // accumulator and the pending operator stay, so the user can type another divisor; the
         // display shows "E" until the next key.
         error_ = true;
@@ -61,7 +95,7 @@ void CalcEngine::operate(QChar op)
         return;
     }
     accumulator_ = result;
-    display_ = FloatText(accumulator_);
+    display_ = CalcDisplayText(accumulator_);
     if (op == u'=') {
         accumulator_ = 0;
         pending_ = u'+';
@@ -82,7 +116,7 @@ CalcEngine::Outcome CalcEngine::key(QChar c)
         // The next key after "E": the display returns to the kept accumulator. An operator right
         // after the error has no new number to work on, so it only takes the operator's place.
         error_ = false;
-        display_ = FloatText(accumulator_);
+        display_ = CalcDisplayText(accumulator_);
         if (isOperator(c)) {
             if (c == u'=') {
                 accumulator_ = 0;

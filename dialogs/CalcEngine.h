@@ -49,6 +49,12 @@ private:
     QString display_;
 };
 
+// The display of a result: fixed-point with up to 15 significant digits and never an exponent, so
+// that ParseFloat reads back the number shown. Results from 1e90 on are not shown (CalcShowable is
+// false); those below 1e-80 show as 0.
+bool CalcShowable(double value);
+QString CalcDisplayText(double value);
+
 // The text the display shows after a division by zero.
 inline QString CalcErrorText() { return QStringLiteral("E"); }
 

@@ -108,8 +108,10 @@ int TPselCmdF::MenuN() const
 void TPselCmdF::VMenu21Click()
 {
     // A click on the frame around the entries chooses nothing and leaves the dialog open.
-    if (VMenu21->MenuN() >= 0)
+    if (VMenu21->MenuN() >= 0) {
+        choice_ = VMenu21->MenuN();
         done(ModalOk);
+    }
 }
 
 void TPselCmdF::SpeedButton5Click()
@@ -131,9 +133,9 @@ Answer RunWorkModeDialog(const Question& q)
     TPselCmdF dialog(q.parent);
     dialog.FormInit(q.extra.value(QStringLiteral("markerColor"), 0xA00000).toInt(), q.title, q.lines);
     dialog.setHelpTopic(q.extra.value(QStringLiteral("helpTopic")).toString());
-    dialog.exec();
+    const int result = dialog.exec();
     Answer a;
-    a.button = dialog.MenuN();
+    a.button = result == ModalOk ? dialog.Choice() : -1;
     a.value = a.button;
     return a;
 }

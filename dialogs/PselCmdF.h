@@ -20,6 +20,9 @@ public:
     // The topic of the help button; empty hides the button.
     void setHelpTopic(const QString& topic);
     int MenuN() const;
+    // The command the dialog closed with: the entry clicked, or -1 when it closed any other way
+    // (Esc, the close box), even after a press that slid off an entry.
+    int Choice() const { return choice_; }
 
     QLabel* Label1;
     TVMenu2* VMenu21;
@@ -34,6 +37,7 @@ private:
     void SpeedButton5Click();
 
     QString helpTopic_;
+    int choice_ = -1;
     bool activated_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include "dialogs/PMesCheckF.h"
 #include "dialogs/PselCboxF.h"
 #include "dialogs/PselCmdF.h"
+#include "dialogs/PselDataSetF.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -40,6 +41,7 @@ RealDriver::RealDriver()
     RegisterDialog(Kind::ChooseList, RunChoiceDialog);
     RegisterDialog(Kind::WorkMode, RunWorkModeDialog);
     RegisterDialog(Kind::ChooseColor, RunColorDialog);
+    RegisterDialog(AssignClipboardKind(), RunDataSetDialog);
 }
 
 RealDriver::~RealDriver()
@@ -78,6 +80,7 @@ void RealDriver::playSound(int, const QString& file)
         sounds_.insert(file, effect);
     }
     playing_ = effect;
+    playingFile_ = file;
     effect->play();
 }
 
@@ -89,6 +92,11 @@ void RealDriver::movePointer(const QPoint& globalPos, const QString&)
 QPoint RealDriver::pointerPos()
 {
     return QCursor::pos();
+}
+
+QString RealDriver::playingFile() const
+{
+    return playing_ ? playingFile_ : QString();
 }
 
 HelpWindow* RealDriver::helpWindow() const

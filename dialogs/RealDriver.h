@@ -17,7 +17,8 @@ public:
     using Handler = std::function<Answer(const Question&)>;
 
     // Registers the dialogs of this layer: "ConfirmBox", "NoticeBox", "InfoBox", "AskYesNo",
-    // "ChooseSaveFile", "ChooseOpenFile", "ChooseFromList", "WorkModeAsk", "ChooseColor".
+    // "ChooseSaveFile", "ChooseOpenFile", "ChooseFromList", "WorkModeAsk", "ChooseColor",
+    // "AssignClipboardColumns".
     RealDriver();
     ~RealDriver() override;
 
@@ -35,11 +36,14 @@ public:
     void showHelp(const QString& topic) override;
 
     HelpWindow* helpWindow() const;
+    // The wave file last started and not stopped since; empty while silent.
+    QString playingFile() const;
 
 private:
     QHash<QString, Handler> handlers_;
     QHash<QString, QSoundEffect*> sounds_;
     QPointer<QSoundEffect> playing_;
+    QString playingFile_;
     QPointer<HelpWindow> help_;
 };
 

@@ -1,7 +1,6 @@
 #include "relauncher/Relauncher.h"
 
 #include "base/InstanceGuard.h"
-#include "controls/VColor.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -48,14 +47,14 @@ RelauncherWindow::RelauncherWindow(RelaunchPlan plan, int waitMs, QWidget* paren
     move(340, 178);
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, TColorToQColor(14090177));
+    pal.setColor(QPalette::Window, QColor(193, 255, 214));
     setPalette(pal);
 
     label_ = new QLabel(QStringLiteral("プログラムを再起動します。"), this);
     label_->setAlignment(Qt::AlignCenter);
     label_->setAutoFillBackground(true);
     QPalette lp = label_->palette();
-    lp.setColor(QPalette::Window, TColorToQColor(8454143));
+    lp.setColor(QPalette::Window, QColor(255, 255, 128));
     lp.setColor(QPalette::WindowText, Qt::black);
     label_->setPalette(lp);
     QFont f = label_->font();

@@ -38,7 +38,7 @@ struct TGridRect {
 enum TGridStyle { gsNormal, gsStriped };
 enum TGridHoukou { gsDown, gsRight };
 
-// Colours of the spec are the platform's 0x00BBGGRR integers (also the settings' R + 256·G + 65536·B).
+// Colours kept as one integer 0x00BBGGRR, the form the settings store (R + 256·G + 65536·B).
 inline QColor BgrColor(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 inline int ColorBgr(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
 

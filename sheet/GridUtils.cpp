@@ -5,6 +5,7 @@
 #include "base/Settings.h"
 #include "base/TextConv.h"
 #include "sheet/CellText.h"
+#include "dialogs/PselDataSetF.h"
 #include "sheet/GridModel.h"
 #include "sheet/SGridEx.h"
 
@@ -224,65 +225,97 @@ void CopyCellsToClipboard(GridModel& grid, quint64 columnBits, bool wholeRows, b
         InfoBox(QStringLiteral(u"選択範囲の項目を\nｸﾘｯﾌﾟﾎﾞ-ﾄﾞにｺﾋﾟ-しました。"));
 }
 
+QList<QStringList> ClipboardCells(const QString& text, bool firstRowOnly)
+{
+    QList<QStringList> rows;
+    QStringList row;
+    const qsizetype n = text.size();
+    auto isEnd = [&](qsizetype k) {
+        return k >= n || text[k] == u'\t' || text[k] == u'\r' || text[k] == u'\n';
+    };
+    qsizetype i = 0;
+    while (i < n) {
+        QString value;
+        bool quoted = false;
+        if (text[i] == u'"') {
+            // A spreadsheet quotes a cell that holds a TAB, a line break or a quote. Only a quote
+            // that closes right before a TAB, a line break or the end makes a quoted cell; any other
+            // quote is part of the value.
+            QString inner;
+            qsizetype j = i + 1;
+            for (; j < n; ++j) {
+                if (text[j] != u'"') {
+                    inner += text[j];
+                } else if (j + 1 < n && text[j + 1] == u'"') {
+                    inner += u'"';
+                    ++j;
+                } else {
+                    break;
+                }
+            }
+            if (j < n && isEnd(j + 1)) {
+                // Its line breaks and TABs become blanks, so the row stays one line of cells.
+                value = LineBreaksToBlanks(inner).replace(u'\t', u' ');
+                i = j + 1;
+                quoted = true;
+            }
+        }
+        if (!quoted)
+            for (; !isEnd(i); ++i)
+                value += text[i];
+        row << value;
+        if (i >= n)
+            break;
+        const QChar sep = text[i++];
+        if (sep == u'\t') {
+            // A TAB at the very end of the text starts no further cell.
+            if (i >= n)
+                break;
+            continue;
+        }
+        if (sep == u'\r' && i < n && text[i] == u'\n')
+            ++i;
+        rows << row;
+        row.clear();
+        if (firstRowOnly)
+            return rows;
+    }
+    if (!row.isEmpty())
+        rows << row;
+    return rows;
+}
+
 void PasteCellsText(GridModel& grid, const QString& text)
 {
     grid.CommitEdit();
     const TGridRect s = grid.Selection();
-    const int startCol = std::max(0, s.Left);
-    int col = startCol, row = std::max(0, s.Top);
-    QString value;
-    auto store = [&] {
-        if (col < grid.ColCount() && row < grid.RowCount())
+    const int startCol = std::max(0, s.Left), startRow = std::max(0, s.Top);
+    const QList<QStringList> rows = ClipboardCells(text, false);
+    for (qsizetype k = 0; k < rows.size(); ++k) {
+        const int row = startRow + int(k);
+        if (row >= grid.RowCount())
+            break;
+        for (qsizetype j = 0; j < rows[k].size(); ++j) {
+            const int col = startCol + int(j);
+            if (col >= grid.ColCount())
+                break;
+            const QString& value = rows[k][j];
             grid.setCells(col, row, grid.RowLineText() ? RowLineSafeText(value) : value);
-        value.clear();
-    };
-    for (QChar ch : text) {
-        if (ch == u'\t') {
-            store();
-            ++col;
-        } else if (ch == u'\r') {
-            store();
-            ++row;
-            col = startCol;
-        } else if (ch != u'\n') {
-            value += ch;
         }
     }
-    // A last value that the text ends without a TAB or a line break is taken too.
-    if (!value.isEmpty())
-        store();
 }
 
 QStringList TextToRows(const QString& text)
 {
     // Values become row-line fields: a "," or "'" inside a value would split or cut the line.
     QStringList list;
-    QString line, value;
-    bool lineHasValue = false, pending = false;
-    auto endValue = [&] {
-        if (lineHasValue)
-            line += u',';
-        line += RowLineSafeText(value);
-        value.clear();
-        lineHasValue = true;
-        pending = true;
-    };
-    for (QChar ch : text) {
-        if (ch == u'\t' || ch == u'\r') {
-            endValue();
-        } else if (ch == u'\n') {
-            list << line;
-            line.clear();
-            lineHasValue = false;
-            pending = false;
-        } else {
-            value += ch;
-            pending = true;
+    for (const QStringList& row : ClipboardCells(text, false)) {
+        QString line;
+        for (qsizetype j = 0; j < row.size(); ++j) {
+            if (j > 0)
+                line += u',';
+            line += RowLineSafeText(row[j]);
         }
-    }
-    if (pending) {
-        if (!value.isEmpty() || !lineHasValue)
-            endValue();
         list << line;
     }
     return list;
@@ -290,35 +323,20 @@ QStringList TextToRows(const QString& text)
 
 QString FirstLineText(const QString& text)
 {
-    QStringList values;
-    QString value;
-    bool pending = false;
-    for (QChar ch : text) {
-        if (ch == u'\t') {
-            values << value;
-            value.clear();
-            pending = false;
-        } else if (ch == u'\r' || ch == u'\n') {
-            values << value;
-            value.clear();
-            pending = false;
-            break;
-        } else {
-            value += ch;
-            pending = true;
-        }
-    }
-    if (pending)
-        values << value;
+    // The entries are read back at commas, so a value's own "," or "'" must not split or cut them.
+    const QList<QStringList> rows = ClipboardCells(text, true);
+    if (rows.isEmpty())
+        return {};
     QStringList out;
-    for (qsizetype i = 0; i < values.size(); ++i)
-        out << QStringLiteral(u"%1･%2").arg(i, 3, 10, QChar(u'0')).arg(values.at(i));
+    for (qsizetype i = 0; i < rows[0].size(); ++i)
+        out << QStringLiteral(u"%1･%2").arg(i, 3, 10, QChar(u'0')).arg(RowLineSafeText(rows[0][i]));
     return out.join(u',');
 }
 
-void PasteMappedRows(GridModel& grid, const QStringList& rows, const QList<int>& columnMap)
+TypedText PasteMappedRows(GridModel& grid, const QStringList& rows, const QList<int>& columnMap)
 {
     grid.CommitEdit();
+    TypedText refused;
     const int y = grid.Row();
     for (qsizetype k = 0; k < rows.size(); ++k) {
         const int r = y + int(k);
@@ -328,11 +346,17 @@ void PasteMappedRows(GridModel& grid, const QStringList& rows, const QList<int>&
         QStringList cells(grid.ColCount());
         for (int c = 0; c < grid.ColCount() && c < columnMap.size(); ++c) {
             const int p = columnMap.at(c);
-            if (p >= 0 && p < values && p < FieldCount)
-                cells[c] = Fields[size_t(p)];
+            if (p < 0 || p >= values || p >= FieldCount)
+                continue;
+            // The same guard as typing into the cell.
+            const TypedText t = FilterTypedText(grid, c, Fields[size_t(p)]);
+            cells[c] = t.text;
+            refused.refused += t.refused;
+            refused.cp932Refused = refused.cp932Refused || t.cp932Refused;
         }
         grid.setRows(r, cells);
     }
+    return refused;
 }
 
 void PasteClipboardCells(GridModel& grid)
@@ -350,9 +374,48 @@ QString ClipboardFirstLine()
     return FirstLineText(ClipboardText());
 }
 
-void PasteMappedColumns(GridModel& grid, const QList<int>& columnMap)
+TypedText PasteMappedColumns(GridModel& grid, const QList<int>& columnMap)
 {
-    PasteMappedRows(grid, TextToRows(ClipboardText()), columnMap);
+    return PasteMappedRows(grid, TextToRows(ClipboardText()), columnMap);
+}
+
+bool AssignClipboardColumns(GridModel& grid, const QString& title)
+{
+    QStringList lines;
+    ClipboardToRows(lines);
+    if (lines.isEmpty()) {
+        NoticeBox(QStringLiteral(u"確　認"),
+                  QStringLiteral(u"取り込むデ－タが有りません！！,,ﾌﾟﾛｸﾞﾗﾑは、ｸﾘｯﾌﾟﾎﾞ-ﾄﾞ経由でデ－タを取り込みます,"
+                                 u"ｴｸｾﾙ等で、ﾃﾞ-ﾀをｸﾘｯﾌﾟﾎﾞ-ﾄﾞにコピ－して再見"));
+        return false;
+    }
+    grid.CommitEdit();
+    const int n = grid.ColCount();
+    Question q;
+    q.kind = AssignClipboardKind();
+    q.title = title;
+    for (int c = 0; c < n; ++c)
+        q.lines << grid.Cells(c, 0);
+    q.buttons = {QStringLiteral("OK"), QStringLiteral(u"中止")};
+    const int entries = SplitToFields(u',', ClipboardFirstLine()) + 1;
+    QStringList sources;
+    for (int i = 0; i < entries && i < FieldCount; ++i)
+        sources << Fields[size_t(i)];
+    q.extra.insert(QStringLiteral("sources"), sources);
+    q.extra.insert(QStringLiteral("lineCount"), int(lines.size()));
+    const Answer a = Ask(q);
+    if (!a.accepted())
+        return false;
+    const QStringList assigned = a.value.toStringList();
+    QList<int> map;
+    for (int c = 0; c < n; ++c) {
+        const QString s = assigned.value(c);
+        map << (s.trimmed().isEmpty() ? -1 : ParseInt(s.left(3)));
+    }
+    const TypedText refused = PasteMappedRows(grid, lines, map);
+    if (!refused.refused.isEmpty())
+        NoticeBox(QStringLiteral(u"確　認"), RefusedCharsMessage(refused));
+    return true;
 }
 
 // --- Column widths ----------------------------------------------------------------------------------

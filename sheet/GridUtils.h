@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "sheet/CellText.h"
+
 class GridModel;
 class TSGridEx;
 class QTreeView;
@@ -45,17 +47,28 @@ void SetClipboardText(const QString& text);
 QString CellsClipboardText(GridModel& grid, quint64 columnBits, bool wholeRows);
 void CopyCellsToClipboard(GridModel& grid, quint64 columnBits, bool wholeRows, bool showMessage);
 
+// The rows of cells of clipboard text as spreadsheets write it: TAB between cells; CR LF, CR or LF
+// after a row; a cell in double quotes (a quote inside doubled) may hold TABs and line breaks,
+// which become blanks. A value or line that the text ends without a line break is taken too.
+QList<QStringList> ClipboardCells(const QString& text, bool firstRowOnly);
+
 // The clipboard forms, on a given text (the clipboard routines read the clipboard and call these).
-// A value or line that the text ends without a line break is taken too.
 void PasteCellsText(GridModel& grid, const QString& text);
 QStringList TextToRows(const QString& text);
 QString FirstLineText(const QString& text);
-void PasteMappedRows(GridModel& grid, const QStringList& rows, const QList<int>& columnMap);
+// Inserts one row per line at the current row. Each value goes through the typing guard of its
+// column; what the guard refused is returned.
+TypedText PasteMappedRows(GridModel& grid, const QStringList& rows, const QList<int>& columnMap);
 
 void PasteClipboardCells(GridModel& grid);
 void ClipboardToRows(QStringList& list);
 QString ClipboardFirstLine();
-void PasteMappedColumns(GridModel& grid, const QList<int>& columnMap);
+TypedText PasteMappedColumns(GridModel& grid, const QList<int>& columnMap);
+
+// The clipboard data assignment: asks which clipboard column goes into which grid column and
+// inserts the clipboard lines as new rows at the current row. An empty clipboard is reported and
+// opens nothing. Returns whether OK was chosen.
+bool AssignClipboardColumns(GridModel& grid, const QString& title);
 
 // --- Column widths in the settings file -------------------------------------------------------------
 void SaveColumnWidths(const QString& section, const QString& key, const GridModel& grid);

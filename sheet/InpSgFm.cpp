@@ -309,7 +309,7 @@ void TInpSgFm::PMenu1Popup()
     menuAction(u"ソ－ト/ソ－ト結果を元に戻す"_s)->setEnabled(!ed_->UndoSortRows.isEmpty());
     const bool text = ClipboardHasText();
     menuAction(u"行編集/ｸﾘｯﾌﾟﾎﾞ-ﾄﾞ操作/ｸﾘｯﾌﾟﾎﾞ-ﾄﾞから(行挿入)"_s)
-        ->setEnabled(text && bool(AssignClipboardColumnsHook));
+        ->setEnabled(text);
     menuAction(u"編集/ｸﾘｯﾌﾟﾎﾞ-ﾄﾞ操作/ｸﾘｯﾌﾟﾎﾞ-ﾄﾞから(上書き)"_s)->setEnabled(text);
     menuAction(u"品目重複Ck"_s)->setVisible(ed_->SheetKind != 1);
     PlaySound(3);

@@ -13,8 +13,6 @@
 #include <QObject>
 #include <QSet>
 
-std::function<void(GridModel&, const QString&)> AssignClipboardColumnsHook;
-
 namespace {
 
 // A row line whose fields are all empty (only separators left).
@@ -291,8 +289,7 @@ void ClipboardOperation(GridModel& grid, int op, int& columnBits)
         CopyChosenColumns(grid, columnBits);
         break;
     case 2:
-        if (AssignClipboardColumnsHook)
-            AssignClipboardColumnsHook(grid, QStringLiteral(u"品目マスタ－"));
+        AssignClipboardColumns(grid, QStringLiteral(u"品目マスタ－"));
         break;
     case 3:
         CopyCellsToClipboard(grid, 0, grid.EditModeIndex() == 0, true);

@@ -39,7 +39,3 @@ void ClipboardOperation(GridModel& grid, int op, int& columnBits);
 void CopyChosenColumns(GridModel& grid, int& columnBits);
 // The grid's MoveTo with the sender's "tag" property.
 void MoveToByTag(QObject* sender, GridModel& grid);
-
-// The clipboard data assignment dialog (grid, title); set by the layer that owns it. While it is
-// unset, ClipboardOperation 2 does nothing and the menus disable the entry.
-extern std::function<void(GridModel&, const QString&)> AssignClipboardColumnsHook;

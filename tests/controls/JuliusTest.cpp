@@ -146,7 +146,7 @@ TEST(Julius, TheYear4000IsNoLeapYear)
 
 TEST(Julius, EquinoxDays)
 {
-    // The Part's years and the published days of 1979 to 2044 (spring day, autumn day).
+    // The equinox days published for 1979 to 2044 (spring day, autumn day).
     struct Case { int y, spring, autumn; };
     const Case cases[] = {
         {1979, 21, 24}, {1980, 20, 23}, {2000, 20, 23}, {2001, 20, 23}, {2002, 21, 23}, {2003, 21, 23},

@@ -84,11 +84,41 @@ TEST(PCalenderFm, TheDayIsClampedByTheCalendar)
     fm.MCalenderMonUp();
     EXPECT_EQ(fm.CalendarEx1()->Month(), 2);
     EXPECT_EQ(fm.CalendarEx1()->Day(), 29);
-    // The shown day stays 31; the calendar ignores it for February and keeps its 29.
+    // The shown day stays 31, so March selects the 31st again.
     fm.MCalenderMonUp();
     EXPECT_EQ(fm.CalendarEx1()->Month(), 3);
-    EXPECT_EQ(fm.CalendarEx1()->Day(), 29);
+    EXPECT_EQ(fm.CalendarEx1()->Day(), 31);
     EXPECT_EQ(fm.ShownDate().Day, 31);
+}
+
+TEST(PCalenderFm, TheLastDayOfAMonthSurvivesAShortMonth)
+{
+    // From 31 March to February (29 in 2024, 28 in 2023) and back; or back with the date box.
+    struct Case { int year; bool dateBox; int februaryDay; };
+    const Case cases[] = {{2024, false, 29}, {2024, true, 29}, {2023, false, 28}, {2023, true, 28}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.year << (c.dateBox ? " date box" : " month button"));
+        FixedClock clock(QDateTime(QDate(c.year, 3, 31), QTime(12, 0)));
+        TPCalenderFm fm;
+        fm.FrameInit();
+        fm.MCalenderMonDwnd();
+        EXPECT_EQ(fm.CalendarEx1()->Month(), 2);
+        EXPECT_EQ(fm.CalendarEx1()->Day(), c.februaryDay);
+        if (c.dateBox)
+            QTest::mouseClick(fm.NowDayVbox(), Qt::LeftButton);
+        else
+            QTest::mouseClick(fm.MonUpBtn(), Qt::LeftButton);
+        EXPECT_EQ(fm.CalendarEx1()->Year(), c.year);
+        EXPECT_EQ(fm.CalendarEx1()->Month(), 3);
+        EXPECT_EQ(fm.CalendarEx1()->Day(), 31);
+    }
+    // Across a year: 31 December 2024 back to 29 February 2024 and on to 31 March.
+    FixedClock clock(QDateTime(QDate(2025, 1, 31), QTime(12, 0)));
+    TPCalenderFm fm;
+    fm.FrameInit();
+    fm.MCalenderMonDwnd();
+    EXPECT_EQ(fm.CalendarEx1()->Year(), 2024);
+    EXPECT_EQ(fm.CalendarEx1()->Day(), 31);
 }
 
 TEST(PCalenderFm, AClickOnTheDateBoxReturnsToToday)

@@ -221,9 +221,10 @@ TEST(TAppHint, ShowsTheHintAfterThePauseAndHidesItLater)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     QCoreApplication::sendEvent(&w, &enter);
-    QTRY_VERIFY_WITH_TIMEOUT(hint->window() && hint->window()->isVisible(), 2000);
+    // Polls until the hint shows and hides again; the limits only stop a broken hint from hanging.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hint->window() && hint->window()->isVisible(); }, 2000));
     EXPECT_EQ(hint->window()->text(), w.toolTip());
-    QTRY_VERIFY_WITH_TIMEOUT(!hint->window()->isVisible(), 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !hint->window()->isVisible(); }, 2000));
     // The platform's own hint is held back.
     QHelpEvent tip(QEvent::ToolTip, QPoint(5, 5), QPoint(5, 5));
     EXPECT_TRUE(hint->eventFilter(&w, &tip));

@@ -6,7 +6,10 @@
 
 #include <QTemporaryDir>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QImage>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
@@ -85,6 +88,42 @@ TEST_F(View, DeleteItemSelectsWhatFollowsTheSubtree)
     EXPECT_EQ(v.model().texts(), (QStringList{u"A"_s, u"A2"_s, u"B"_s, u"B1"_s}));
     EXPECT_EQ(v.model().text(v.model().selected()), u"A2"_s);
     EXPECT_EQ(spy.size(), 1);
+}
+
+TEST_F(View, CopyAndDeleteReachTheSystemClipboard)
+{
+    QGuiApplication::clipboard()->setText(u"before"_s);
+    v.selectItem(3);
+    v.model().CopyItemText();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"A2"_s);
+    v.selectItem(4);
+    v.DeleteItem();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"B"_s);
+    QGuiApplication::clipboard()->clear();
+}
+
+TEST_F(View, DoubleClickOnTheCheckImageOnlyToggles)
+{
+    v.ShowLevel(3);
+    v.setChekFlg(true);
+    const QPoint img = v.imageRect(0).center();
+    ASSERT_TRUE(v.model().isExpanded(0));
+    // The platform's order: press, release, double-click, release.
+    QTest::mousePress(v.viewport(), Qt::LeftButton, {}, img);
+    QTest::mouseRelease(v.viewport(), Qt::LeftButton, {}, img);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(img), v.viewport()->mapToGlobal(QPointF(img)),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(v.viewport(), &dbl);
+    QTest::mouseRelease(v.viewport(), Qt::LeftButton, {}, img);
+    EXPECT_TRUE(v.model().isMarked(0));
+    EXPECT_TRUE(v.model().isExpanded(0));
+    // On the text a double-click still opens and closes the item.
+    const QPoint text(v.imageRect(0).right() + 20, img.y());
+    QMouseEvent onText(QEvent::MouseButtonDblClick, QPointF(text), v.viewport()->mapToGlobal(QPointF(text)),
+                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(v.viewport(), &onText);
+    EXPECT_FALSE(v.model().isExpanded(0));
+    EXPECT_TRUE(v.model().isMarked(0));
 }
 
 TEST_F(View, DragRulesAndDrops)

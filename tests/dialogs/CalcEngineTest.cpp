@@ -1,6 +1,7 @@
 // The kitchen calculator's key handler and the KitchenCalc seam function, without a window.
 #include "dialogs/CalcEngine.h"
 
+#include "base/TextConv.h"
 #include "support/ScriptedDriver.h"
 
 #include <gtest/gtest.h>
@@ -183,14 +184,46 @@ TEST(CalcEngine, DivisionByZeroKeepsTheAccumulatorAndShowsE)
     EXPECT_EQ(e.accumulator(), 0.0);
     EXPECT_FALSE(e.error());
 
-    // A result beyond a double is treated the same way.
+    // A result too large for the display (the display shows every digit) is treated the same way.
     e = started(QString());
-    for (const char16_t op : {u'*', u'*', u'*', u'='}) {
-        e.setDisplay(QStringLiteral("1") + QString(99, u'0'));  // 1e99, the longest number read
-        e.key(op);
-    }
+    e.setDisplay(QStringLiteral("1") + QString(89, u'0'));  // 1e89, the largest size shown
+    e.key(u'*');
+    EXPECT_EQ(e.display(), QStringLiteral("1") + QString(89, u'0'));
+    e.setDisplay(QStringLiteral("10"));
+    e.key(u'=');
     EXPECT_EQ(e.display(), QStringLiteral("E"));
-    EXPECT_DOUBLE_EQ(e.accumulator(), 1e99 * 1e99 * 1e99);  // kept from before the overflow
+    EXPECT_DOUBLE_EQ(e.accumulator(), 1e89);  // kept from before the overflow
+}
+
+TEST(CalcEngine, LargeAndSmallResultsReadBackAsShown)
+{
+    // The display never shows an exponent: R hands back exactly the number shown.
+    struct Case { const char* keys; const char* shown; double value; };
+    const Case cases[] = {
+        {"99999999999999+1=", "100000000000000", 1e14},
+        {"999999999999999+1=", "1000000000000000", 1e15},
+        {"10000000000*10000000000=", "100000000000000000000", 1e20},
+        {"0-10000000000*10000000000=", "-100000000000000000000", -1e20},
+        {"1/10000=", "0.0001", 1e-4},
+        {"1/100000=", "0.00001", 1e-5},
+        {"1/10000000=", "0.0000001", 1e-7},
+        {"0-1/100000=", "-0.00001", -1e-5},
+        {"1/3=", "0.333333333333333", 0.333333333333333},
+        {"2/3/100000=", "0.00000666666666666667", 0.00000666666666666667},
+    };
+    for (const Case& c : cases) {
+        CalcEngine e = started(QString());
+        type(e, QString::fromLatin1(c.keys));
+        EXPECT_EQ(e.display(), QString::fromLatin1(c.shown)) << c.keys;
+        EXPECT_EQ(e.key(u'R'), CalcEngine::Outcome::CloseOk) << c.keys;
+        EXPECT_EQ(CalcText, QString::fromLatin1(c.shown)) << c.keys;
+        EXPECT_DOUBLE_EQ(ParseFloat(CalcText), c.value) << c.keys;
+    }
+
+    // Working on from a large result keeps it whole.
+    CalcEngine e = started(QString());
+    type(e, QStringLiteral("10000000000*10000000000*2="));
+    EXPECT_EQ(e.display(), QStringLiteral("200000000000000000000"));
 }
 
 TEST(KitchenCalc, AsksThroughTheSeam)

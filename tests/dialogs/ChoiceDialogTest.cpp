@@ -1,7 +1,7 @@
 #include "base/Choices.h"
 #include "dialogs/PselCboxF.h"
 
-#include "WhenModal.h"
+#include "support/WhenModal.h"
 #include "controls/ComboBoxKw.h"
 #include "controls/CuteButton.h"
 #include "controls/ModalResult.h"

@@ -1,7 +1,7 @@
 #include "dialogs/PMesCheckF.h"
 #include "dialogs/RealDriver.h"
 
-#include "WhenModal.h"
+#include "support/WhenModal.h"
 #include "controls/CuteButton.h"
 #include "controls/TransPanel.h"
 #include "support/ScriptedDriver.h"

@@ -3,7 +3,7 @@
 #include "dialogs/CompJFm.h"
 #include "dialogs/FormChFm.h"
 
-#include "WhenModal.h"
+#include "support/WhenModal.h"
 #include "controls/CuteButton.h"
 #include "controls/VColor.h"
 #include "support/ScriptedDriver.h"

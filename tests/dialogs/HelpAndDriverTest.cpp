@@ -85,7 +85,7 @@ TEST(RealDriver, RegisteredDialogsAnswer)
     RealDriver driver;
     for (const QString& kind : {Kind::Confirm, Kind::Notice, Kind::Info, Kind::YesNo, Kind::SaveFile,
                                 Kind::OpenFile, QStringLiteral("ChooseFromList"), QStringLiteral("WorkModeAsk"),
-                                QStringLiteral("ChooseColor")})
+                                QStringLiteral("ChooseColor"), QStringLiteral("AssignClipboardColumns")})
         EXPECT_TRUE(driver.hasDialog(kind)) << kind.toStdString();
     driver.RegisterDialog(QStringLiteral("EditItemRow"), [](const Question& q) {
         return Answer{0, q.lines.join(u'|'), 42};
@@ -106,7 +106,17 @@ TEST(RealDriver, SoundsAreQuietWhenMissing)
     SetProgramDir(dir.path());
     RealDriver driver;
     driver.playSound(1, QStringLiteral("wOK.wav"));
+    EXPECT_EQ(driver.playingFile(), QString());
+    // With the file beside the program it plays; a sound without a file stops it.
+    ASSERT_TRUE(QFile::copy(binDir() + QStringLiteral("/wOK.wav"), dir.filePath(QStringLiteral("wOK.wav"))));
+    driver.playSound(1, QStringLiteral("wOK.wav"));
+    EXPECT_EQ(driver.playingFile(), QStringLiteral("wOK.wav"));
     driver.playSound(0, QString());
+    EXPECT_EQ(driver.playingFile(), QString());
+    // A missing file also stops the one playing.
+    driver.playSound(1, QStringLiteral("wOK.wav"));
+    driver.playSound(4, QStringLiteral("missing.wav"));
+    EXPECT_EQ(driver.playingFile(), QString());
     ResetDataFiles();
 }
 

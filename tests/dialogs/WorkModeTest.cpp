@@ -1,7 +1,7 @@
 #include "base/Choices.h"
 #include "dialogs/PselCmdF.h"
 
-#include "WhenModal.h"
+#include "support/WhenModal.h"
 #include "controls/VColor.h"
 #include "controls/VMenu2.h"
 #include "support/ScriptedDriver.h"
@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace {
 
@@ -94,6 +95,35 @@ TEST(TPselCmdF, ClickingACommandAnswersItsIndex)
     EXPECT_EQ(a.button, 3);
     EXPECT_FALSE(helpShown);
     EXPECT_TRUE(openAfterBorderClick);
+}
+
+TEST(TPselCmdF, ClosedWithoutACommandAnswersNone)
+{
+    // A press on an entry slid off before the release chooses nothing; Esc or the close box then
+    // closes the dialog without a command.
+    ScriptedDriver driver;
+    struct Case { const char* what; std::function<void(TPselCmdF*)> close; };
+    const Case cases[] = {
+        {"Esc", [](TPselCmdF* d) { QTest::keyClick(d, Qt::Key_Escape); }},
+        {"close box", [](TPselCmdF* d) { d->close(); }},
+    };
+    for (const Case& c : cases) {
+        WhenModal([&](QWidget* w) {
+            auto* d = qobject_cast<TPselCmdF*>(w);
+            ASSERT_NE(d, nullptr);
+            QTest::mousePress(d->VMenu21, Qt::LeftButton, {}, d->VMenu21->layout().cell(1).center());
+            QTest::mouseRelease(d->VMenu21, Qt::LeftButton, {}, QPoint(-5, -5));
+            ASSERT_TRUE(d->isVisible()) << c.what;
+            c.close(d);
+        });
+        EXPECT_EQ(RunWorkModeDialog(sheetQuestion(QString())).button, -1) << c.what;
+    }
+
+    // Whoever asks hears the cancel sound and gets -1.
+    driver.clear();
+    driver.answerButton(-1);
+    EXPECT_EQ(WorkModeAsk(QStringLiteral(u"棚卸表作成モ－ド"), SheetCommands, 0xA00000, QString()), -1);
+    EXPECT_EQ(driver.sounds, QList<int>{0});
 }
 
 TEST(TPselCmdF, HelpButtonOpensTheTopic)

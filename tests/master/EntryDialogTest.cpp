@@ -1,6 +1,7 @@
 // The item entry dialog: row text in and out, the walk through the fields by keyboard, the
 // choice lists and the real handler of the question.
 #include "support/ScriptedDriver.h"
+#include "support/WhenModal.h"
 #include "support/TestProgramDir.h"
 #include "base/TextConv.h"
 #include "controls/ComboBoxKw.h"
@@ -328,8 +329,8 @@ TEST(EditItemRowHandler, OkGivesTheEditedRowAndTheOkSound)
     q.title = u"新規作成"_s;
     q.extra.insert(u"row"_s, u"1,1,白菜"_s);
 
-    QTimer::singleShot(50, [] {
-        auto* form = qobject_cast<TVtananewF*>(QApplication::activeModalWidget());
+    WhenModal([](QWidget* w) {
+        auto* form = qobject_cast<TVtananewF*>(w);
         ASSERT_NE(form, nullptr);
         EXPECT_EQ(form->Cbox1->count(), 2);
         form->Edit2->setText(u"ﾊｸｻｲ"_s);
@@ -340,8 +341,8 @@ TEST(EditItemRowHandler, OkGivesTheEditedRowAndTheOkSound)
     EXPECT_EQ(a.text, u",1,白菜,ﾊｸｻｲ,,,,,,,,,,,"_s);
     EXPECT_EQ(driver.sounds.last(), 1);
 
-    QTimer::singleShot(50, [] {
-        auto* form = qobject_cast<TVtananewF*>(QApplication::activeModalWidget());
+    WhenModal([](QWidget* w) {
+        auto* form = qobject_cast<TVtananewF*>(w);
         ASSERT_NE(form, nullptr);
         QTest::mouseClick(form->InpAbortBtn, Qt::LeftButton);
     });

@@ -13,7 +13,7 @@ namespace {
 TEST(MasterGrid, ColumnsCaptionsKindsAndWidths)
 {
     GridModel grid;
-    QAbstractItemModelTester tester(&grid, QAbstractItemModelTester::FailureReportingMode::Warning);
+    QAbstractItemModelTester tester(&grid, QAbstractItemModelTester::FailureReportingMode::Fatal);
     SetUpMasterGrid(grid);
     ASSERT_EQ(grid.ColCount(), 14);
     EXPECT_EQ(grid.FixedCols(), 1);

@@ -114,10 +114,29 @@ TEST_F(Face, PopupStatesFollowModeUndoAndClipboard)
         EXPECT_EQ(fm->menuAction(u"編集"_s)->isVisible(), c.cellsVisible);
         EXPECT_EQ(fm->menuAction(u"ソ－ト/ソ－ト結果を元に戻す"_s)->isEnabled(), c.undo);
         EXPECT_EQ(fm->menuAction(u"編集/ｸﾘｯﾌﾟﾎﾞ-ﾄﾞ操作/ｸﾘｯﾌﾟﾎﾞ-ﾄﾞから(上書き)"_s)->isEnabled(), c.clipText);
-        // Without the clipboard data assignment the row paste stays off.
-        EXPECT_FALSE(fm->menuAction(u"行編集/ｸﾘｯﾌﾟﾎﾞ-ﾄﾞ操作/ｸﾘｯﾌﾟﾎﾞ-ﾄﾞから(行挿入)"_s)->isEnabled());
+        EXPECT_EQ(fm->menuAction(u"行編集/ｸﾘｯﾌﾟﾎﾞ-ﾄﾞ操作/ｸﾘｯﾌﾟﾎﾞ-ﾄﾞから(行挿入)"_s)->isEnabled(), c.clipText);
         EXPECT_TRUE(fm->menuAction(u"品目重複Ck"_s)->isVisible());
     }
+    QGuiApplication::clipboard()->clear();
+}
+
+TEST_F(Face, RowPasteFromTheClipboardOpensTheAssignment)
+{
+    fm->FmCreate(Section, 2, 3, false);
+    fm->FmActivate();
+    g().setCurrent(1, 1);
+    QGuiApplication::clipboard()->setText(u"白菜\t個\r\n"_s);
+    fm->PMenu1Popup();
+    QAction* entry = fm->menuAction(u"行編集/ｸﾘｯﾌﾟﾎﾞ-ﾄﾞ操作/ｸﾘｯﾌﾟﾎﾞ-ﾄﾞから(行挿入)"_s);
+    ASSERT_TRUE(entry->isEnabled());
+    driver->clear();
+    QStringList assigned(g().ColCount());
+    assigned[2] = u"000･白菜"_s;
+    driver->answer(Answer{0, {}, assigned});
+    entry->trigger();
+    ASSERT_EQ(driver->askedCount(u"AssignClipboardColumns"_s), 1);
+    EXPECT_EQ(driver->last().title, u"品目マスタ－"_s);
+    EXPECT_EQ(g().Cells(2, 1), u"白菜"_s);
     QGuiApplication::clipboard()->clear();
 }
 

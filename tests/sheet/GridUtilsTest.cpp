@@ -339,6 +339,46 @@ TEST(GridUtils, ClipboardFirstLine)
     }
 }
 
+TEST(GridUtils, SpreadsheetClipboardText)
+{
+    // What spreadsheets put on the clipboard: a cell with a line break (or a TAB) comes in double
+    // quotes, a quote inside it doubled; rows may end with CR LF or a bare LF. A line break or TAB
+    // inside a cell becomes a blank, as in the grid's own lines.
+    struct Case { QString text; QStringList rows; QString firstLine; const char* what; };
+    const Case cases[] = {
+        {QStringLiteral("\"a\nb\"\tc\r\nd\te\r\n"), {QStringLiteral("a b,c"), QStringLiteral("d,e")},
+         QStringLiteral(u"000･a b,001･c"), "quoted LF"},
+        {QStringLiteral("x\t\"p\r\nq\"\r\n"), {QStringLiteral("x,p q")}, QStringLiteral(u"000･x,001･p q"), "quoted CR LF last"},
+        {QStringLiteral("\"say \"\"hi\"\"\nnow\"\t1\r\n"), {QStringLiteral("say \"hi\" now,1")},
+         QStringLiteral(u"000･say \"hi\" now,001･1"), "doubled quotes"},
+        {QStringLiteral("\"t\tab\"\tz\r\n"), {QStringLiteral("t ab,z")}, QStringLiteral(u"000･t ab,001･z"),
+         "quoted TAB"},
+        {QStringLiteral("\"1,000\n2\"\tit's\r\n"), {QStringLiteral(u"1，000 2,it’s")},
+         QStringLiteral(u"000･1，000 2,001･it’s"), "guarded"},
+        {QStringLiteral("a\tb\nc\td\n"), {QStringLiteral("a,b"), QStringLiteral("c,d")}, QStringLiteral(u"000･a,001･b"),
+         "bare LF"},
+        {QStringLiteral("5\" pipe\t\"open\tx\r\n"), {QStringLiteral("5\" pipe,\"open,x")},
+         QStringLiteral(u"000･5\" pipe,001･\"open,002･x"), "quotes that do not quote"},
+        {QStringLiteral("\"ab\"c\td\r\n"), {QStringLiteral("\"ab\"c,d")}, QStringLiteral(u"000･\"ab\"c,001･d"),
+         "closing quote not at the cell's end"},
+    };
+    for (const Case& c : cases) {
+        SetClipboardText(c.text);
+        QStringList list;
+        ClipboardToRows(list);
+        EXPECT_EQ(list, c.rows) << c.what;
+        EXPECT_EQ(ClipboardFirstLine(), c.firstLine) << c.what;
+    }
+
+    // Pasting over cells takes the same cells.
+    GridModel g;
+    Shape(g, 3, 4);
+    g.setSelection({1, 1, 1, 1});
+    PasteCellsText(g, QStringLiteral("\"a\r\nb\"\tc\nd\te\n"));
+    EXPECT_EQ(DataRow(g, 1), (QStringList{QStringLiteral("a b"), QStringLiteral("c"), QString()}));
+    EXPECT_EQ(DataRow(g, 2), (QStringList{QStringLiteral("d"), QStringLiteral("e"), QString()}));
+}
+
 TEST(GridUtils, PasteMappedColumns)
 {
     GridModel g;
@@ -352,6 +392,93 @@ TEST(GridUtils, PasteMappedColumns)
     EXPECT_EQ(DataRow(g, 2), (QStringList{QStringLiteral("r"), QStringLiteral("p"), QString()}));
     EXPECT_EQ(DataRow(g, 3), (QStringList{QString(), QStringLiteral("s"), QString()}));   // no value 2 on this line
     EXPECT_EQ(g.Cells(1, 4), QStringLiteral("keep"));
+}
+
+// A grid with headings in row 0 and three data rows, the current row 2.
+void AssignmentGrid(GridModel& g)
+{
+    Shape(g, 4, 4);
+    for (int c = 0; c < 5; ++c)
+        g.setCells(c, 0, QStringLiteral("H%1").arg(c));
+    SetRow(g, 1, {QStringLiteral("r1")});
+    SetRow(g, 2, {QStringLiteral("r2")});
+    g.setCurrent(1, 2);
+}
+
+Answer Assigned(const QStringList& assignments)
+{
+    return Answer{0, {}, assignments};
+}
+
+TEST(AssignClipboardColumns, MapsChosenSourcesIntoNewRows)
+{
+    ScriptedDriver driver;
+    GridModel g;
+    AssignmentGrid(g);
+    SetClipboardText(QStringLiteral("a\tb\tc\r\nd\te\tf\r\n"));
+    // Grid column 1 takes entry 001, column 2 entry 000; nothing else.
+    driver.answer(Assigned({QString(), QStringLiteral(u"001･b"), QStringLiteral(u"000･a"), QString(), QString()}));
+    EXPECT_TRUE(AssignClipboardColumns(g, QStringLiteral(u"品目マスタ－")));
+
+    ASSERT_EQ(driver.asked.size(), 1);
+    const Question q = driver.last();
+    EXPECT_EQ(q.kind, QStringLiteral("AssignClipboardColumns"));
+    EXPECT_EQ(q.title, QStringLiteral(u"品目マスタ－"));
+    EXPECT_EQ(q.lines, (QStringList{QStringLiteral("H0"), QStringLiteral("H1"), QStringLiteral("H2"),
+                                    QStringLiteral("H3"), QStringLiteral("H4")}));
+    EXPECT_EQ(q.extra.value(QStringLiteral("sources")).toStringList(),
+              (QStringList{QStringLiteral(u"000･a"), QStringLiteral(u"001･b"), QStringLiteral(u"002･c")}));
+    EXPECT_EQ(q.extra.value(QStringLiteral("lineCount")).toInt(), 2);
+
+    EXPECT_EQ(g.RowCount(), 6);
+    EXPECT_EQ(DataRow(g, 1), (QStringList{QStringLiteral("r1"), QString(), QString(), QString()}));
+    EXPECT_EQ(DataRow(g, 2), (QStringList{QStringLiteral("b"), QStringLiteral("a"), QString(), QString()}));
+    EXPECT_EQ(DataRow(g, 3), (QStringList{QStringLiteral("e"), QStringLiteral("d"), QString(), QString()}));
+    EXPECT_EQ(DataRow(g, 4), (QStringList{QStringLiteral("r2"), QString(), QString(), QString()}));
+}
+
+TEST(AssignClipboardColumns, NothingToTakeOrCancelledChangesNothing)
+{
+    ScriptedDriver driver;
+    GridModel g;
+    AssignmentGrid(g);
+    QGuiApplication::clipboard()->clear();
+    EXPECT_FALSE(AssignClipboardColumns(g, QStringLiteral(u"品目マスタ－")));
+    ASSERT_EQ(driver.asked.size(), 1);
+    EXPECT_EQ(driver.last().kind, Kind::Notice);
+    EXPECT_EQ(driver.last().title, QStringLiteral(u"確　認"));
+    EXPECT_EQ(driver.last().lines,
+              (QStringList{QStringLiteral(u"取り込むデ－タが有りません！！"), QString(),
+                           QStringLiteral(u"ﾌﾟﾛｸﾞﾗﾑは、ｸﾘｯﾌﾟﾎﾞ-ﾄﾞ経由でデ－タを取り込みます"),
+                           QStringLiteral(u"ｴｸｾﾙ等で、ﾃﾞ-ﾀをｸﾘｯﾌﾟﾎﾞ-ﾄﾞにコピ－して再見")}));
+    EXPECT_EQ(g.RowCount(), 4);
+
+    driver.clear();
+    SetClipboardText(QStringLiteral("a\tb\r\n"));
+    driver.answer(Answer{1, {}, QStringList{QString(), QStringLiteral(u"000･a")}});
+    EXPECT_FALSE(AssignClipboardColumns(g, QStringLiteral(u"品目マスタ－")));
+    EXPECT_EQ(g.RowCount(), 4);
+    EXPECT_EQ(DataRow(g, 2).first(), QStringLiteral("r2"));
+}
+
+TEST(AssignClipboardColumns, SpreadsheetCellsGoThroughTheTypingGuard)
+{
+    ScriptedDriver driver;
+    GridModel g;
+    AssignmentGrid(g);
+    // A quoted cell with a line break, a comma and an apostrophe, and a character code page 932
+    // cannot hold.
+    SetClipboardText(QStringLiteral(u"\"1,000\r\nbags\"\tit's\tx\U0001F600y\r\n"));
+    driver.answer(Assigned({QString(), QStringLiteral(u"000･1，000 bags"), QStringLiteral(u"001･it’s"),
+                            QStringLiteral(u"002･x\U0001F600y")}));
+    EXPECT_TRUE(AssignClipboardColumns(g, QStringLiteral(u"品目マスタ－")));
+    EXPECT_EQ(driver.asked.first().extra.value(QStringLiteral("sources")).toStringList().value(0),
+              QStringLiteral(u"000･1，000 bags"));
+    EXPECT_EQ(DataRow(g, 2), (QStringList{QStringLiteral(u"1，000 bags"), QStringLiteral(u"it’s"),
+                                          QStringLiteral("xy"), QString()}));
+    ASSERT_EQ(driver.asked.size(), 2);
+    EXPECT_EQ(driver.last().kind, Kind::Notice);
+    EXPECT_TRUE(driver.last().lines.join(QString()).contains(QStringLiteral(u"\U0001F600")));
 }
 
 TEST(GridUtils, ColumnWidths)

@@ -4,6 +4,7 @@
 #include "sheet/SelvList0Fm.h"
 
 #include "support/ScriptedDriver.h"
+#include "support/WhenModal.h"
 #include "controls/CuteButton.h"
 #include "dialogs/RealDriver.h"
 #include "base/SelectList.h"
@@ -91,8 +92,8 @@ TEST(CheckList, RealDriverShowsTheDialog)
     RealDriver driver;
     RegisterSheetDialogs(driver);
     InteractionDriver* before = SetInteractionDriver(&driver);
-    QTimer::singleShot(50, [] {
-        auto* dlg = qobject_cast<TPselectListF*>(QApplication::activeModalWidget());
+    WhenModal([](QWidget* w) {
+        auto* dlg = qobject_cast<TPselectListF*>(w);
         ASSERT_NE(dlg, nullptr);
         dlg->CheckListBox1->item(2)->setCheckState(Qt::Checked);
         dlg->BtnOK->click();

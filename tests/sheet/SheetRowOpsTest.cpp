@@ -291,13 +291,11 @@ TEST_F(RowOps, ClipboardOperations)
     ClipboardOperation(grid, 4, bits);
     EXPECT_EQ(grid.Cells(2, 3), u"P"_s);
     EXPECT_EQ(grid.Cells(3, 3), u"Q"_s);
-    // The assignment dialog is reached through its hook only.
+    // The assignment dialog, always titled after the item master.
+    driver->clear();
     ClipboardOperation(grid, 2, bits);
-    QString title;
-    AssignClipboardColumnsHook = [&](GridModel&, const QString& t) { title = t; };
-    ClipboardOperation(grid, 2, bits);
-    AssignClipboardColumnsHook = nullptr;
-    EXPECT_EQ(title, u"品目マスタ－"_s);
+    ASSERT_EQ(driver->askedCount(u"AssignClipboardColumns"_s), 1);
+    EXPECT_EQ(driver->last().title, u"品目マスタ－"_s);
 }
 
 TEST_F(RowOps, MoveToByTagAndSelectListBits)
