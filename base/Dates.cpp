@@ -168,12 +168,14 @@ DateValue ParseDateTextQuiet(const QString& text, bool* ok)
 {
     if (ok)
         *ok = true;
+    // Only a text that is empty as given means "no date"; one that is empty only after the
+    // weekday is cut off ("(木)") is no date text at all.
     QString t = TrimBlanks(text);
+    if (t.isEmpty())
+        return 0;
     const qsizetype paren = t.indexOf(u'(');
     if (paren >= 0)
         t = TrimBlanks(t.left(paren));
-    if (t.isEmpty())
-        return 0;
     static const QRegularExpression form(QStringLiteral("^(\\d{1,4})/(\\d{1,2})(?:/(\\d{1,2}))?$"));
     const QRegularExpressionMatch m = form.match(t);
     if (m.hasMatch()) {

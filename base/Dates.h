@@ -40,7 +40,8 @@ bool IsGregorianLeapYear(int year);
 int DaysInMonthOf(int year, int month);
 // "MM/dd(w)" with the short Japanese weekday, e.g. 12/14(木).
 QString MonthDayWeekdayText(DateValue date);
-// "yyyy/mm/dd" or "mm/dd" (current year); anything from "(" on is ignored; empty gives 0.
+// "yyyy/mm/dd" or "mm/dd" (current year); anything from "(" on is ignored; an empty (or blank)
+// text gives 0. A text that is empty only once "(" and what follows are cut off is no valid date.
 // A text that is no valid date is reported through the message seam and gives 0.
 DateValue ParseDateText(const QString& text);
 // The same without any message; `ok` tells whether the text was a valid date (or empty).

@@ -1,5 +1,7 @@
 #include "base/ShiftJis.h"
 
+#include "base/TextConv.h"
+
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
@@ -94,6 +96,41 @@ char16_t FoldChar(char16_t u)
     }
 }
 
+// Five single bytes that Windows' table maps and the converter's does not: 0x80 to U+0080, and
+// 0xA0, 0xFD, 0xFE, 0xFF to the private-use characters U+F8F0 to U+F8F3. They are read and
+// written as Windows does, so a file that holds them opens and saves unchanged.
+inline char16_t WindowsOnlyByteChar(uchar b)
+{
+    switch (b) {
+    case 0x80: return 0x0080;
+    case 0xA0: return 0xF8F0;
+    case 0xFD: return 0xF8F1;
+    case 0xFE: return 0xF8F2;
+    case 0xFF: return 0xF8F3;
+    default: return 0;
+    }
+}
+
+// The byte of such a character, or -1.
+inline int WindowsOnlyCharByte(char16_t u)
+{
+    switch (u) {
+    case 0x0080: return 0x80;
+    case 0xF8F0: return 0xA0;
+    case 0xF8F1: return 0xFD;
+    case 0xF8F2: return 0xFE;
+    case 0xF8F3: return 0xFF;
+    default: return -1;
+    }
+}
+
+inline bool IsTrailByte(uchar b)
+{
+    return b >= 0x40 && b <= 0xFC && b != 0x7F;
+}
+
+const std::vector<bool>& Cp932Characters();
+
 } // namespace
 
 QChar FoldCharToCp932(QChar c)
@@ -112,9 +149,31 @@ QString FoldToCp932(const QString& text)
 QString DecodeCp932(const QByteArray& bytes, bool* ok)
 {
     QStringDecoder d = MakeDecoder();
-    QString s = d.decode(bytes);
+    const auto* const data = reinterpret_cast<const uchar*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    QString s;
+    s.reserve(n);
+    bool good = true;
+    // The converter takes everything up to a byte only Windows maps; a double-byte character is
+    // stepped over whole, since 0x80 and 0xA0 are also second bytes.
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const uchar b = data[i];
+        if (IsLeadByte(b) && i + 1 < n && IsTrailByte(data[i + 1])) {
+            ++i;
+            continue;
+        }
+        if (const char16_t u = WindowsOnlyByteChar(b)) {
+            s += d.decode(QByteArrayView(bytes.constData() + start, i - start));
+            good = good && !d.hasError();
+            s += QChar(u);
+            start = i + 1;
+        }
+    }
+    s += d.decode(QByteArrayView(bytes.constData() + start, n - start));
+    good = good && !d.hasError();
     if (ok)
-        *ok = !d.hasError();
+        *ok = good;
     for (QChar& c : s)
         if (IsRotatedControl(c.unicode()))
             c = QChar(FromIbmControl(c.unicode()));
@@ -132,12 +191,48 @@ QString ForEncoder(const QString& text)
 }
 } // namespace
 
+namespace {
+// Appends the code page 932 bytes of a text prepared by ForEncoder. False, with the bytes up to
+// there appended, when a character has no code: the converter has one-way fallbacks (U+F86F would
+// become the code of "№") that no table of stored characters lists, and those are refused too, so
+// that what can be written is exactly what the character check accepts.
+bool AppendEncoded(QStringEncoder& e, const QString& text, QByteArray& out)
+{
+    const std::vector<bool>& table = Cp932Characters();
+    const char16_t* const p = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    auto flush = [&](qsizetype end) {
+        if (end > start)
+            out += e.encode(QStringView(p + start, end - start));
+        return !e.hasError();
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = p[i];
+        if (u < 0x80)
+            continue;
+        if (const int b = WindowsOnlyCharByte(u); b >= 0) {
+            if (!flush(i))
+                return false;
+            out += char(b);
+            start = i + 1;
+        } else if (!table[u]) {
+            flush(i);
+            return false;
+        }
+    }
+    return flush(n);
+}
+} // namespace
+
 QByteArray EncodeCp932(const QString& text, bool* ok)
 {
     QStringEncoder e = MakeEncoder();
-    QByteArray b = e.encode(ForEncoder(text));
+    QByteArray b;
+    b.reserve(text.size() * 2);
+    const bool good = AppendEncoded(e, ForEncoder(text), b);
     if (ok)
-        *ok = !e.hasError();
+        *ok = good;
     return b;
 }
 
@@ -150,6 +245,9 @@ const std::vector<bool>& Cp932Characters()
         std::vector<bool> t(0x10000, false);
         for (char16_t u = 1; u < 0x80; ++u)
             t[u] = true;
+        for (int b = 0x80; b <= 0xFF; ++b)
+            if (const char16_t u = WindowsOnlyByteChar(uchar(b)))
+                t[u] = true;
         QStringDecoder d = MakeDecoder();
         auto mark = [&](const QByteArray& code) {
             const QString s = d.decode(code);
@@ -283,19 +381,23 @@ TextFileResult ReadTextFile(const QString& path)
         return r;
     r.lines.clear();
 
-    // Find the first broken line so the message can name it.
+    // The converter stops at the single bytes only Windows maps (and at anything broken): read
+    // line by line with them, and name the first line that is broken after all.
     int badLine = 0;
     ForEachLine(bytes, [&](qsizetype begin, qsizetype len, int line) {
         if (badLine)
             return;
         const QByteArray part = QByteArray::fromRawData(bytes.constData() + begin, len);
         bool ok = false;
-        const QString s = DecodeCp932(part, &ok);
+        QString s = DecodeCp932(part, &ok);
         if (!ok || s.contains(QChar(0)))
             badLine = line;
+        else
+            r.lines.push_back(std::move(s));
     });
     if (!badLine)
-        badLine = 1;
+        return r;
+    r.lines.clear();
     r.error = QStringLiteral("%1 の %2 行目に Shift-JIS でない文字があります。ファイルは読み込みませんでした。")
                   .arg(QDir::toNativeSeparators(path))
                   .arg(badLine);
@@ -318,8 +420,7 @@ QString WriteTextFile(const QString& path, const QStringList& lines)
             return QStringLiteral("%1 の %2 行目に改行が含まれています。ファイルは書き込みませんでした。")
                 .arg(QDir::toNativeSeparators(path))
                 .arg(i + 1);
-        const QByteArray b = e.encode(line);
-        if (e.hasError() || line.contains(QChar(0))) {
+        if (!AppendEncoded(e, line, out) || line.contains(QChar(0))) {
             const int at = FirstNonCp932Char(lines[i]);
             const QChar bad = at >= 0 ? lines[i][at] : QChar(0);
             return QStringLiteral("%1 の %2 行目の文字 %3 は Shift-JIS で保存できません。ファイルは書き込みませんでした。")
@@ -327,7 +428,6 @@ QString WriteTextFile(const QString& path, const QStringList& lines)
                 .arg(i + 1)
                 .arg(DescribeChar(bad));
         }
-        out += b;
         out += "\r\n";
     }
 

@@ -30,14 +30,15 @@ bool IsPlainDecimal(const char* s, int n)
     return i == n && digits > 0;
 }
 
-QString GroupThousands(long long v)
+// Commas every three digits of a rounded value's text (its sign, if any, stays in front).
+QString GroupThousands(const QString& rounded)
 {
-    QString digits = QString::number(v < 0 ? -static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v));
-    for (qsizetype i = digits.size() - 3; i > 0; i -= 3)
-        digits.insert(i, u',');
-    if (v < 0)
-        digits.prepend(u'-');
-    return digits;
+    const bool negative = rounded.startsWith(u'-');
+    QString digits = negative ? rounded.mid(1) : rounded;
+    if (!digits.isEmpty() && IsAsciiDigit(digits.back()))
+        for (qsizetype i = digits.size() - 3; i > 0; i -= 3)
+            digits.insert(i, u',');
+    return negative ? u'-' + digits : digits;
 }
 
 QString PadLeft(const QString& s, int width)
@@ -114,14 +115,17 @@ QString FloatText(double value)
     return s;
 }
 
-long long RoundHalfUp(double x)
+double RoundHalfUp(double x)
 {
-    const double r = std::floor(x + 0.5);
-    if (r >= 9.2e18)
-        return LLONG_MAX;
-    if (r <= -9.2e18)
-        return LLONG_MIN;
-    return static_cast<long long>(r);
+    // + 0.0 turns a negative zero into zero, so that nothing prints "-0".
+    return std::floor(x + 0.5) + 0.0;
+}
+
+QString RoundedText(double x)
+{
+    if (!std::isfinite(x))
+        return FloatText(x);
+    return QString::number(RoundHalfUp(x), 'f', 0);
 }
 
 QString FormatCount(int n, int width, bool showZero)
@@ -135,14 +139,14 @@ QString FormatRounded(double x, int width, bool showZero)
 {
     if (x == 0 && !showZero)
         return {};
-    return PadLeft(QString::number(RoundHalfUp(x)), width);
+    return PadLeft(RoundedText(x), width);
 }
 
 QString FormatMoney(int mode, double x, int width, bool showZero)
 {
     if (x == 0 && !showZero)
         return {};
-    const QString number = GroupThousands(RoundHalfUp(x));
+    const QString number = GroupThousands(RoundedText(x));
     switch (mode) {
     case 0:
         return QChar(YenSign) + PadLeft(number, width);

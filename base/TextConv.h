@@ -22,8 +22,12 @@ QString FormatMoney(int mode, double x, int width, bool showZero);
 // The yen sign the money formats start with.
 inline constexpr char16_t YenSign = u'\u00A5';
 
-// The rounding of every formatter: half away from negative infinity (2.5 -> 3, -2.5 -> -2).
-long long RoundHalfUp(double x);
+// The rounding of every formatter and of row amounts: half towards positive infinity
+// (2.5 -> 3, -2.5 -> -2, -7 stays -7). No integer type in between, so big values stay whole.
+double RoundHalfUp(double x);
+// The rounded value as plain decimal digits with a minus sign for negatives ("%.0f"); a value
+// that is no number reads "NAN", "INF" or "-INF" as FloatText writes them.
+QString RoundedText(double x);
 
 QString QuoteText(const QString& text);
 QString UnquoteText(const QString& text);
@@ -50,11 +54,12 @@ QString ListToCommaText(const QStringList& list);
 void CommaTextToList(const QString& text, QStringList& list, bool dropEmpty = false);
 QStringList CommaTextToList(const QString& text, bool dropEmpty = false);
 
-// Widths in code page 932 bytes: ASCII and half-width katakana are 1 byte, everything else 2.
+// Widths in code page 932 bytes: ASCII, half-width katakana and the characters of the single
+// bytes 0x80, 0xA0 and 0xFD-0xFF (U+0080, U+F8F0-U+F8F3) are 1 byte, everything else 2.
 inline int Cp932CharWidth(QChar c)
 {
     const char16_t u = c.unicode();
-    return (u < 0x80 || (u >= 0xFF61 && u <= 0xFF9F)) ? 1 : 2;
+    return (u <= 0x80 || (u >= 0xFF61 && u <= 0xFF9F) || (u >= 0xF8F0 && u <= 0xF8F3)) ? 1 : 2;
 }
 int Cp932Width(const QString& text);
 // The longest start of `text` that fits in `bytes` code page 932 bytes, cut at a whole character.

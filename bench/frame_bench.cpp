@@ -54,8 +54,8 @@ void BM_FrameSwitchRootCategoryRoot(benchmark::State& state)
         ListToGrid(grid, rows);
         int current = 0;
         t.restart();
-        ShowNodeRows(grid, rows, current, node, 2, 6, names);
-        ShowNodeRows(grid, rows, current, 0, 2, 6, names);
+        ShowNodeRows(grid, rows, current, node, 2, 6, names, QString());
+        ShowNodeRows(grid, rows, current, 0, 2, 6, names, tree.text(node));
         work += double(t.nsecsElapsed());
         if (LastUsedRow(grid) != FrameRows)
             state.SkipWithError("rows lost while switching");

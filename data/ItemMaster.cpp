@@ -8,6 +8,7 @@
 #include "data/BasicInfo.h"
 #include "data/CategoryTree.h"
 #include "data/LineFields.h"
+#include "data/RowLineRead.h"
 
 #include <QDir>
 #include <QHash>
@@ -59,6 +60,8 @@ bool LoadMasterList(QString* message)
         return false;
     }
     MasterList = std::move(r.lines);
+    // A name like "Mac's" is kept whole, not cut at its apostrophe.
+    const int adjusted = KeepApostrophesAsText(MasterList);
     if (message) {
         for (qsizetype i = 0; i < MasterList.size(); ++i)
             if (RowLineSeparators(MasterList[i]) >= FieldCount) {
@@ -67,6 +70,11 @@ bool LoadMasterList(QString* message)
                                .arg(i + 1);
                 break;
             }
+        if (adjusted > 0) {
+            if (!message->isEmpty())
+                *message += u'\n';
+            *message += ApostropheNotice(MasterFile, adjusted);
+        }
     }
     return true;
 }
@@ -162,7 +170,8 @@ QString AmountText(const QString& price, const QString& quantity)
     const double x = ParseFloat(price) * ParseFloat(quantity);
     if (x == 0)
         return {};
-    return QString::asprintf("%8.0f", std::trunc(x + 0.5));
+    // "%8.0f" of the value rounded as every number format rounds.
+    return RoundedText(x).rightJustified(8);
 }
 
 // --- Stock between sheets and master -------------------------------------------------------------

@@ -47,7 +47,8 @@ struct CategoryPlace {
 
 // Fills MasterList from MasterFile. A missing or undecodable file changes nothing and returns
 // false with the error. A line with more separators than a line can hold is loaded as it is and
-// named in `message` as a warning.
+// named in `message` as a warning; apostrophes inside fields are read as "’" (KeepApostrophesAsText)
+// and `message` says in how many lines.
 bool LoadMasterList(QString* message = nullptr);
 // Writes MasterList to MasterFile and asks the item master screen to reload; empty text on success.
 QString SaveMasterList();
@@ -61,7 +62,8 @@ int FindItem(const QString& name);
 ItemRecord GetItemRecord(int index);
 // The first node of the category tree whose text equals name exactly, or the last node.
 CategoryPlace FindCategory(const QString& name);
-// price × quantity as "%8.0f" rounded half up; empty when the product is 0.
+// price × quantity as "%8.0f", rounded as the number formats round (RoundHalfUp); empty when
+// the product is 0.
 QString AmountText(const QString& price, const QString& quantity);
 
 // Renews stocktake lines from the master (name, category, stock, unit, price; the check mark

@@ -130,12 +130,15 @@ void SelectAllRows(GridModel& grid, bool all)
     grid.setSelection(TGridRect{s.Left, top, s.Right, bottom});
 }
 
-void FillColumn(GridModel& grid, int col, const QString& text)
+TypedText FillColumn(GridModel& grid, int col, const QString& text)
 {
     grid.CommitEdit();
+    // One line of text: a line break would split the row's line in its file.
+    const TypedText guarded = FilterTypedText(grid, col, text);
     const TGridRect s = grid.Selection();
     for (int r = s.Top; r <= s.Bottom; ++r)
-        grid.setCells(col, r, text);
+        grid.setCells(col, r, guarded.text);
+    return guarded;
 }
 
 void SortByColumn(GridModel& grid, int col)

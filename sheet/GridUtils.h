@@ -31,7 +31,10 @@ void NumberRows(GridModel& grid);
 void ClearGrid(GridModel& grid);
 void SelectRows(GridModel& grid, bool all);
 void SelectAllRows(GridModel& grid, bool all);
-void FillColumn(GridModel& grid, int col, const QString& text);
+// The cell of column col in every selected row := text, guarded as typed text is (FilterTypedText:
+// characters code page 932 cannot hold are dropped, "," and "'" of row lines replaced). Returns
+// the guard's result, so that the caller can say what was refused.
+TypedText FillColumn(GridModel& grid, int col, const QString& text);
 void SortByColumn(GridModel& grid, int col);
 
 // Makes the row current and returns the screen position of the centre of the cell.

@@ -9,6 +9,7 @@
 #include "data/BasicInfo.h"
 #include "data/CategorySums.h"
 #include "data/CategoryTree.h"
+#include "data/RowLineRead.h"
 #include "data/TreeModel.h"
 #include "sheet/EditItemRow.h"
 #include "sheet/GridModel.h"
@@ -54,6 +55,12 @@ void SheetEditor::treeChanged(int node)
 QString SheetEditor::nodeNames(int node) const
 {
     return tree_.isValid(node) ? SubtreeNames(tree_, node) : QString();
+}
+
+QString SheetEditor::shownNodeText() const
+{
+    // Only a category node names the rows typed under it; the root shows the whole sheet.
+    return CurrentNode > 0 && tree_.isValid(CurrentNode) ? tree_.text(CurrentNode) : QString();
 }
 
 QList<QStringList>& SheetEditor::partnerRows()
@@ -162,9 +169,13 @@ QString SheetEditor::LoadSGrid(const QString& path, bool show)
     if (!r.ok())
         return r.error;
     SheetRows = std::move(r.lines);
+    // A name like "Mac's" is kept whole, not cut at its apostrophe; the user hears of it once.
+    const int adjusted = KeepApostrophesAsText(SheetRows);
     ManyBtnInit();
     if (show)
         SgSelkeiSet();
+    if (adjusted > 0)
+        NoticeBox(QStringLiteral(u"確認"), QuoteText(ApostropheNotice(path, adjusted)));
     return {};
 }
 
@@ -173,7 +184,7 @@ QStringList SheetEditor::AllRows()
     QStringList rows = SheetRows;
     if (CurrentNode >= 0) {
         commitGrid();
-        MergeGridRows(grid_, rows, CurrentNode, AnyOtherNode);
+        MergeGridRows(grid_, rows, CurrentNode, AnyOtherNode, CategoryField, shownNodeText());
     }
     SortRowsByCategory(rows, CategoryField);
     return rows;
@@ -227,8 +238,10 @@ void SheetEditor::SgBunruiTvSelect(int node)
     UndoSortRows.clear();
     if (CurrentNode >= 0 && CurrentNode < RowMemory.size())
         RowMemory[CurrentNode] = grid_.Row();
+    const QString leaving = shownNodeText();
     ShownNodeName = tree_.isValid(node) ? tree_.text(node) : QString();
-    ShowNodeRows(grid_, SheetRows, CurrentNode, node, CategoryField, SheetKind == 0 ? 6 : 0, nodeNames(node));
+    ShowNodeRows(grid_, SheetRows, CurrentNode, node, CategoryField, SheetKind == 0 ? 6 : 0, nodeNames(node),
+                 leaving);
     const int remembered = node < RowMemory.size() ? RowMemory.at(node) : 0;
     const int row = std::clamp(remembered, 1, std::max(1, grid_.RowCount() - 1));
     grid_.setCurrent(std::max(grid_.Col(), grid_.FixedCols()), row);

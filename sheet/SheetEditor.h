@@ -69,6 +69,7 @@ public:
     void FmDestroy();
     QString StatusBarFNameSet(const QString& path);
     // Empty text on success; a file that cannot be read changes nothing and gives the error.
+    // Apostrophes inside fields are read as "’" (KeepApostrophesAsText), with one notice per file.
     QString LoadSGrid(const QString& path, bool show);
     // Empty text on success, else the reason (nothing is written then).
     QString SaveSGrid(const QString& path);
@@ -109,6 +110,8 @@ private:
     void changed();
     void treeChanged(int node);
     QString nodeNames(int node) const;
+    // The text of the category node shown, empty for the root or none.
+    QString shownNodeText() const;
     QList<QStringList>& partnerRows();
     // Both per-partner lists reach at least this partner.
     void growPartnerLists(int partner);

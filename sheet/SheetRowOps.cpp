@@ -1,6 +1,7 @@
 #include "sheet/SheetRowOps.h"
 
 #include "base/Choices.h"
+#include "base/Interaction.h"
 #include "base/TextConv.h"
 #include "data/BasicInfo.h"
 #include "data/CategorySums.h"
@@ -81,7 +82,23 @@ bool GridHoldsRows(const GridModel& grid, const QStringList& rows)
 
 } // namespace
 
-void MergeGridRows(GridModel& grid, QStringList& rows, int current, int n)
+namespace {
+// A row typed while a category is shown has an empty category cell; without its node's name it
+// would be saved with none and reappear under the last node.
+void NameEmptyCategory(QString& line, int field, const QString& name)
+{
+    if (name.isEmpty() || field < 0 || !TrimBlanks(RowLineField(line, field).toString()).isEmpty())
+        return;
+    QStringList fields = line.split(u',');
+    if (field >= fields.size())
+        return;
+    fields[field] = name;
+    line = fields.join(u',');
+}
+} // namespace
+
+void MergeGridRows(GridModel& grid, QStringList& rows, int current, int n, int categoryField,
+                   const QString& shownName)
 {
     if (current == n || current < 0)
         return;
@@ -102,8 +119,10 @@ void MergeGridRows(GridModel& grid, QStringList& rows, int current, int n)
         return;
     }
     rows.reserve(rows.size() + shown.size());
-    for (QString& line : shown)
+    for (QString& line : shown) {
+        NameEmptyCategory(line, categoryField, shownName);
         rows.append(std::move(line));
+    }
 }
 
 QStringList TakeNodeRows(QStringList& rows, int n, int categoryField, int amountField, const QString& nodeNames)
@@ -161,13 +180,13 @@ QStringList TakeNodeRows(QStringList& rows, int n, int categoryField, int amount
 }
 
 void ShowNodeRows(GridModel& grid, QStringList& rows, int& current, int n, int categoryField, int amountField,
-                  const QString& nodeNames)
+                  const QString& nodeNames, const QString& shownName)
 {
     if (n == 0)
         HiddenAmountTotal = 0;
     // Showing the node that is already shown takes its rows back first as well; otherwise they
     // would be missing from rows when the node's rows are taken out again.
-    MergeGridRows(grid, rows, current, AnyOtherNode);
+    MergeGridRows(grid, rows, current, AnyOtherNode, categoryField, shownName);
     SortRowsByCategory(rows, categoryField);
     if (n == 0) {
         ListToGrid(grid, rows);
@@ -252,7 +271,11 @@ void SetColumnData(GridModel& grid, int tableKind)
     QString answer;
     if (!ChooseFromList(answer, name + QStringLiteral(u"の設定"), QString(), false, 300, choices))
         return;
-    FillColumn(grid, c, answer);
+    const TypedText filled = FillColumn(grid, c, answer);
+    if (!filled.refused.isEmpty()) {
+        PlaySound(4);
+        NoticeBox(QStringLiteral(u"確認"), QuoteText(RefusedCharsMessage(filled)));
+    }
 }
 
 void SortByChosenColumn(GridModel& grid)

@@ -10,19 +10,23 @@ class GridModel;
 class QObject;
 
 // Rows of the grid go back into rows: nothing when current is n or −1; the whole grid when the
-// root was shown (current 0); otherwise the grid's used rows are appended, blank rows left out.
+// root was shown (current 0); otherwise the grid's used rows are appended, blank rows left out,
+// and a row whose field categoryField is empty takes shownName, the text of the category node
+// shown (a row typed there belongs to it).
 // As n for MergeGridRows: merge whatever node is shown.
 inline constexpr int AnyOtherNode = -2;
-void MergeGridRows(GridModel& grid, QStringList& rows, int current, int n);
+void MergeGridRows(GridModel& grid, QStringList& rows, int current, int n, int categoryField,
+                   const QString& shownName);
 // Moves the rows of node n out of rows and returns them in their order. A row belongs to the node
 // when its category is one of nodeNames (comma-joined, letter case ignored); the last node of the
 // tree also takes every row whose category no node has. HiddenAmountTotal becomes the sum of
 // field amountField of the rows that stay (when amountField > 0).
 QStringList TakeNodeRows(QStringList& rows, int n, int categoryField, int amountField, const QString& nodeNames);
-// Shows node n in the grid: merges the grid back into rows, sorts rows by category, then fills the
-// grid with every row (n = 0) or with the rows of node n taken out of rows; current := n.
+// Shows node n in the grid: merges the grid back into rows (shownName: the text of node current,
+// see MergeGridRows), sorts rows by category, then fills the grid with every row (n = 0) or with
+// the rows of node n taken out of rows; current := n.
 void ShowNodeRows(GridModel& grid, QStringList& rows, int& current, int n, int categoryField, int amountField,
-                  const QString& nodeNames);
+                  const QString& nodeNames, const QString& shownName);
 
 // The caption of a grid column: its definition's caption, else the text of its heading cell.
 QString ColumnCaption(const GridModel& grid, int col);

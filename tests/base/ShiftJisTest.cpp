@@ -1,4 +1,5 @@
 #include "base/ShiftJis.h"
+#include "base/TextConv.h"
 
 #include "support/TestProgramDir.h"
 
@@ -51,12 +52,72 @@ TEST(Cp932Codec, ControlCodesMapToThemselves)
     EXPECT_EQ(ReadBytes(p), QByteArray("a\x1A\x1C\x7F" "b\r\n"));
 }
 
-TEST(Cp932Codec, UnassignedSingleBytesAreErrors)
+TEST(Cp932Codec, SingleBytesOnlyWindowsMapsReadAndWriteAsWindowsDoes)
 {
-    for (char b : {'\x80', '\xA0', '\xFD', '\xFE', '\xFF'}) {
-        bool ok = true;
-        DecodeCp932(QByteArray(1, b), &ok);
-        EXPECT_FALSE(ok) << int(b);
+    const struct { char byte; char16_t u; } cases[] = {
+        {'\x80', 0x0080}, {'\xA0', 0xF8F0}, {'\xFD', 0xF8F1}, {'\xFE', 0xF8F2}, {'\xFF', 0xF8F3},
+    };
+    for (const auto& c : cases) {
+        bool ok = false;
+        EXPECT_EQ(DecodeCp932(QByteArray(1, c.byte), &ok), QString(QChar(c.u))) << int(uchar(c.byte));
+        EXPECT_TRUE(ok) << int(uchar(c.byte));
+        ok = false;
+        EXPECT_EQ(EncodeCp932(QString(QChar(c.u)), &ok), QByteArray(1, c.byte)) << int(c.u);
+        EXPECT_TRUE(ok) << int(c.u);
+        EXPECT_TRUE(IsCp932Char(QChar(c.u))) << int(c.u);
+        EXPECT_EQ(Cp932CharWidth(QChar(c.u)), 1) << int(c.u);
+    }
+    // 0x80 and 0xA0 are second bytes of double-byte characters too: "あ" is 0x82 0xA0, "÷" 0x81 0x80.
+    const QByteArray mixed("\x82\xA0\xA0\x81\x80\x80z");
+    bool ok = false;
+    const QString text = DecodeCp932(mixed, &ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(text, S(u"あ\uF8F0÷\u0080z"));
+    EXPECT_EQ(EncodeCp932(text), mixed);
+    // A lead byte with no second byte stays broken.
+    DecodeCp932(QByteArray("\x81\xFD"), &ok);
+    EXPECT_FALSE(ok);
+
+    // A file holding them opens and saves byte for byte; a broken line after them is still named.
+    TestProgramDir dir;
+    const QByteArray bytes("a\x80" "b\xA0\r\n\xFD\xFE\xFF\r\n\x82\xA0\r\n");
+    const QString p = dir.writeBytes(QStringLiteral("w.txt"), bytes);
+    const TextFileResult r = ReadTextFile(p);
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    EXPECT_EQ(r.lines, (QStringList{S(u"a\u0080b\uF8F0"), S(u"\uF8F1\uF8F2\uF8F3"), S(u"あ")}));
+    ASSERT_EQ(WriteTextFile(p, r.lines), QString());
+    EXPECT_EQ(ReadBytes(p), bytes);
+    const QString broken = dir.writeBytes(QStringLiteral("b.txt"), QByteArray("\x80\r\nok\r\n\x81\r\n"));
+    const TextFileResult rb = ReadTextFile(broken);
+    EXPECT_FALSE(rb.ok());
+    EXPECT_TRUE(rb.lines.isEmpty());
+    EXPECT_TRUE(rb.error.contains(QStringLiteral("3 行目"))) << rb.error.toStdString();
+}
+
+TEST(Cp932Codec, WhatCanBeWrittenIsWhatTheCharacterCheckAccepts)
+{
+    // One answer everywhere: the converter's one-way fallback (U+F86F to the code of "№") is not
+    // a stored character, so neither the check, nor the encoder, nor a file takes it.
+    const QChar f86f(char16_t(0xF86F));
+    EXPECT_FALSE(IsCp932Char(f86f));
+    bool ok = true;
+    EncodeCp932(QString(f86f), &ok);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(FirstNonCp932Char(QStringLiteral("ab") + f86f), 2);
+    TestProgramDir dir;
+    const QString p = dir.writeData(QStringLiteral("k.txt"), {QStringLiteral("old")});
+    const QByteArray before = ReadBytes(p);
+    const QString err = WriteTextFile(p, {QStringLiteral("x") + f86f});
+    EXPECT_TRUE(err.contains(QStringLiteral("U+F86F"))) << err.toStdString();
+    EXPECT_EQ(ReadBytes(p), before);
+
+    for (char32_t u = 1; u < 0x10000; ++u) {
+        const QChar c{char16_t(u)};
+        if (c.isSurrogate())
+            continue;
+        bool encoded = false;
+        EncodeCp932(QString(c), &encoded);
+        ASSERT_EQ(IsCp932Char(c), encoded) << std::hex << int(u);
     }
 }
 

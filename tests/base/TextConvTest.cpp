@@ -66,6 +66,23 @@ TEST(Formatters, CountRoundedMoney)
     EXPECT_EQ(FormatMoney(1, 0, 0, true), QStringLiteral("¥0"));
 }
 
+TEST(Formatters, NegativeAndHugeValuesPrintTheirRoundedValue)
+{
+    const struct { double x; const char* rounded; const char* money; } cases[] = {
+        {-7, "-7", "-7"},
+        {-0.3, "0", "0"},
+        {-1234567.5, "-1234567", "-1,234,567"},
+        {9.3e18, "9300000000000000000", "9,300,000,000,000,000,000"},
+        {-1e20, "-100000000000000000000", "-100,000,000,000,000,000,000"},
+        {1e300 * 1e300, "INF", "INF"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatRounded(c.x, 0, true), QString::fromLatin1(c.rounded)) << c.x;
+        EXPECT_EQ(FormatMoney(2, c.x, 0, true), QString::fromLatin1(c.money)) << c.x;
+        EXPECT_EQ(FormatMoney(1, c.x, 0, true), QChar(YenSign) + QString::fromLatin1(c.money)) << c.x;
+    }
+}
+
 TEST(Quoting, QuoteUnquoteStrip)
 {
     EXPECT_EQ(QuoteText(S(u"  a\"b\u3000")), QStringLiteral("\"a\"\"b\""));

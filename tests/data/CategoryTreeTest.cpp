@@ -131,7 +131,7 @@ TEST_F(CategoryTreeTest, LoadCategoryTreeFailures)
     EXPECT_EQ(CategoryTree.count(), 2);
     EXPECT_EQ(CategoryList.size(), 2);
 
-    dir->writeBytes(u"棚卸分類.txt"_s, QByteArray("\x91\x53\x91\xcc\r\n\t\xa0\x80\r\n"));
+    dir->writeBytes(u"棚卸分類.txt"_s, QByteArray("\x91\x53\x91\xcc\r\n\t\x81\r\n"));
     const QString error = LoadCategoryTree(CategoryTree);
     EXPECT_TRUE(error.contains(u"棚卸分類.txt")) << error.toStdString();
     EXPECT_EQ(CategoryTree.count(), 2);

@@ -79,15 +79,27 @@ TEST_F(ItemMasterTest, FindCategory)
 
 TEST_F(ItemMasterTest, AmountText)
 {
-    EXPECT_EQ(AmountText(u"198"_s, u"3"_s), u"     594"_s);
-    EXPECT_EQ(AmountText(u"0.5"_s, u"5"_s), u"       3"_s);  // 2.5 rounds up
-    EXPECT_EQ(AmountText(u"-0.5"_s, u"5"_s), u"      -2"_s); // -2.5 rounds toward +∞
-    EXPECT_EQ(AmountText(u"100"_s, QString()), QString());
-    EXPECT_EQ(AmountText(u"abc"_s, u"3"_s), QString());
-    EXPECT_EQ(AmountText(u"1234567"_s, u"100"_s), u"123456700"_s);
-    // Products that round to nothing print a plain 0, never "-0".
-    EXPECT_EQ(AmountText(u"-0.7"_s, u"1"_s), u"       0"_s);
-    EXPECT_EQ(AmountText(u"0.3"_s, u"1"_s), u"       0"_s);
+    // One rounding for amounts and the number formats: x + 0.5 rounded down, whatever the sign
+    // and size of x.
+    const struct { const char16_t* price; const char16_t* qty; const char16_t* amount; } cases[] = {
+        {u"198", u"3", u"     594"},
+        {u"0.5", u"5", u"       3"},   // 2.5 rounds up
+        {u"-0.5", u"5", u"      -2"},  // -2.5 rounds toward +∞
+        {u"-7", u"1", u"      -7"},    // a whole negative amount stays what it is
+        {u"-7.5", u"1", u"      -7"},
+        {u"-0.7", u"1", u"      -1"},
+        {u"-0.3", u"1", u"       0"},  // rounds to nothing: a plain 0, never "-0"
+        {u"0.3", u"1", u"       0"},
+        {u"100", u"", u""},
+        {u"abc", u"3", u""},
+        {u"1234567", u"100", u"123456700"},
+        // Beyond 64 bits the rounded product is printed whole, not clamped.
+        {u"10000000000", u"10000000000", u"100000000000000000000"},
+        {u"-10000000000", u"10000000000", u"-100000000000000000000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AmountText(QString::fromUtf16(c.price), QString::fromUtf16(c.qty)), QString::fromUtf16(c.amount))
+            << QString::fromUtf16(c.price).toStdString() << " x " << QString::fromUtf16(c.qty).toStdString();
 }
 
 TEST_F(ItemMasterTest, MasterStockToRows)
@@ -155,6 +167,39 @@ TEST_F(ItemMasterTest, FormatQuantity)
             << QString::fromUtf16(c.fmt).toStdString();
 }
 
+TEST_F(ItemMasterTest, ApostrophesInsideFieldsAreReadAsText)
+{
+    // Lines of older files hold names typed with an apostrophe; cut there, the item would lose
+    // its name and every field after it.
+    const struct { const char16_t* line; const char16_t* read; } cases[] = {
+        {u"1,Mac's,ﾏｯｸ,肉,個,,120,,,4,,,", u"1,Mac’s,ﾏｯｸ,肉,個,,120,,,4,,,"},
+        {u"1,ham,,肉,,,,,,,,,Tom's 'best'", u"1,ham,,肉,,,,,,,,,Tom’s ’best’"},
+        {u"1,',,肉", u"1,’,,肉"},
+        {u"'a comment line, as it was", u"'a comment line, as it was"},
+        {u"\u3000 'indented comment", u"\u3000 'indented comment"},
+        {u"1,plain,,肉", u"1,plain,,肉"},
+    };
+    QStringList lines;
+    for (const auto& c : cases)
+        lines << QString::fromUtf16(c.line);
+    dir->writeData(u"品目Mas.txt"_s, lines);
+    QString message;
+    ASSERT_TRUE(LoadMasterList(&message));
+    ASSERT_EQ(MasterList.size(), qsizetype(std::size(cases)));
+    for (qsizetype i = 0; i < MasterList.size(); ++i)
+        EXPECT_EQ(MasterList[i], QString::fromUtf16(cases[i].read)) << i;
+    EXPECT_TRUE(message.contains(u"品目Mas.txt の 3 行で"_s)) << message.toStdString();
+    const ItemRecord mac = GetItemRecord(FindItem(u"Mac’s"_s));
+    EXPECT_EQ(mac.ItemName, u"Mac’s"_s);
+    EXPECT_EQ(mac.Stock, u"4"_s);
+    EXPECT_EQ(AmountText(u"120"_s, mac.Stock), u"     480"_s);
+
+    // Without apostrophes inside fields there is nothing to tell.
+    dir->writeData(u"品目Mas.txt"_s, {u"1,plain,,肉"_s});
+    ASSERT_TRUE(LoadMasterList(&message));
+    EXPECT_EQ(message, QString());
+}
+
 TEST_F(ItemMasterTest, LoadAndSave)
 {
     const QStringList odd{
@@ -168,22 +213,27 @@ TEST_F(ItemMasterTest, LoadAndSave)
     dir->writeData(u"品目Mas.txt"_s, odd);
     QString message;
     ASSERT_TRUE(LoadMasterList(&message));
-    EXPECT_EQ(MasterList, odd); // every line as it was
+    QStringList kept = odd;
+    kept[2] = u"1,O’Brien,,肉"_s; // the apostrophe is text, as typing makes it
+    EXPECT_EQ(MasterList, kept); // every line whole
     EXPECT_TRUE(message.contains(u"品目Mas.txt")) << message.toStdString();
     EXPECT_TRUE(message.contains(u'2'));
+    EXPECT_TRUE(message.contains(u"1 行で"_s)) << message.toStdString();
     EXPECT_EQ(FindItem(u"十項目"_s), 0);
     EXPECT_EQ(GetItemRecord(0).Stock, u"3"_s);
-    EXPECT_EQ(FindItem(u"O"_s), 2);
+    EXPECT_EQ(FindItem(u"O’Brien"_s), 2);
 
-    const QByteArray bytes = fileBytes(MasterFile);
     ASSERT_EQ(SaveMasterList(), QString());
+    QByteArray bytes;
+    for (const QString& line : kept)
+        bytes += EncodeCp932(line) + "\r\n";
     EXPECT_EQ(fileBytes(MasterFile), bytes);
 
     // Invalid bytes: memory keeps the lines it had.
     dir->writeBytes(u"品目Mas.txt"_s, QByteArray("1,a\r\n1,\x83\r\n"));
     EXPECT_FALSE(LoadMasterList(&message));
     EXPECT_TRUE(message.contains(u"品目Mas.txt"));
-    EXPECT_EQ(MasterList, odd);
+    EXPECT_EQ(MasterList, kept);
 
     // A save that cannot encode a character writes nothing and does not ask for a reload.
     MasterReloadPending = false;

@@ -315,6 +315,63 @@ TEST_F(Frame, SaveWritesTheWholeSheetFromAnyNode)
     EXPECT_EQ(Sorted(ReadTextFile(path).lines), Sorted(expected));
 }
 
+TEST_F(Frame, RowsTypedUnderACategoryBelongToIt)
+{
+    // A row typed while a category (not the root) is shown takes that category when its own
+    // category cell is empty; one typed with a category keeps it; blank rows stay dropped.
+    load(expected);
+    const struct { int node; const char16_t* name; const char16_t* category; const char16_t* stored; } cases[] = {
+        {4, u"鶏肉", u"", u"肉"},
+        {4, u"ハム", u"\u3000", u"肉"},
+        {4, u"大根", u"根菜", u"根菜"},
+        {1, u"玉葱", u"", u"野菜"},      // a parent node names its rows with its own name
+        {5, u"胡椒", u"", u"調味料"},    // the last node as well
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.name).toStdString());
+        select(c.node);
+        const int row = LastUsedRow(grid) + 1;
+        grid.setCells(1, row, u"1"_s);
+        grid.setCells(2, row, QString::fromUtf16(c.name));
+        grid.setCells(3, row, QString::fromUtf16(c.category));
+        grid.setCells(4, row + 2, u" "_s); // a blank row below
+        expected << Line(QString::fromUtf16(c.name), QString::fromUtf16(c.stored)).replace(u",1,kg,10,"_s, u",,,,"_s);
+        select(0);
+        check("back at the root");
+        select(c.node);
+        // Under the node it was typed in, unless it was typed with another category.
+        EXPECT_EQ(gridLines().join(u'|').contains(QString::fromUtf16(c.name)), c.category[0] == 0 || c.category[0] == u'\u3000');
+    }
+    // Typed at the root, a row keeps its empty category (it is shown under the last node).
+    select(0);
+    const int row = LastUsedRow(grid) + 1;
+    grid.setCells(2, row, u"砂糖"_s);
+    expected << u",砂糖,,,,,"_s;
+    const QString path = dir->dataPath(u"typed.zik"_s);
+    ASSERT_EQ(ed->SaveSGrid(path), QString());
+    EXPECT_EQ(Sorted(ReadTextFile(path).lines), Sorted(expected));
+}
+
+TEST_F(Frame, ApostrophesInsideFieldsAreKeptWholeAndToldOnce)
+{
+    expected = {u"1,Mac's,肉,2,個,120,240"_s, u"1,O'Neil's ham,肉,1,kg,10,10"_s, Line(u"塩"_s, u"調味料"_s, 7)};
+    load(expected);
+    ASSERT_EQ(driver->askedCount(Kind::Notice), 1);
+    EXPECT_TRUE(driver->last().lines.join(QString()).contains(u"2 行で"_s)) << driver->last().lines.join(u'|').toStdString();
+    expected.replaceInStrings(u"'"_s, u"’"_s);
+    check("loaded whole");
+    select(4);
+    EXPECT_EQ(grid.Cells(2, 1), u"Mac’s"_s);
+    EXPECT_EQ(grid.Cells(7, 1), u"240"_s);
+    const QString path = dir->dataPath(u"again.zik"_s);
+    ASSERT_EQ(ed->SaveSGrid(path), QString());
+    EXPECT_EQ(Sorted(ReadTextFile(path).lines), Sorted(expected));
+    // The saved file has nothing left to adjust: no second notice.
+    driver->clear();
+    ASSERT_EQ(ed->LoadSGrid(path, true), QString());
+    EXPECT_EQ(driver->askedCount(Kind::Notice), 0);
+}
+
 TEST_F(Frame, EditsAfterLoadingSurviveTheFirstSwitch)
 {
     load(expected);

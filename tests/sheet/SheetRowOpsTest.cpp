@@ -3,6 +3,7 @@
 #include "SheetFixture.h"
 
 #include "base/Choices.h"
+#include "base/Fields.h"
 #include "base/SelectList.h"
 #include "sheet/SheetRowOps.h"
 
@@ -27,7 +28,8 @@ protected:
 
     QStringList show(int n)
     {
-        ShowNodeRows(grid, rows, current, n, 2, 6, SubtreeNames(CategoryTree, n));
+        ShowNodeRows(grid, rows, current, n, 2, 6, SubtreeNames(CategoryTree, n),
+                     current > 0 ? CategoryTree.text(current) : QString());
         return gridLines();
     }
     void SetUp() override
@@ -128,7 +130,7 @@ TEST_F(RowOps, MergingTheRootGivesTheGridsLinesWhateverChangedSinceFilling)
         ListToGrid(grid, list);
         c.change(grid, list);
         const QStringList expected = gridRows();
-        MergeGridRows(grid, list, 0, AnyOtherNode);
+        MergeGridRows(grid, list, 0, AnyOtherNode, 2, QString());
         EXPECT_EQ(list, expected);
     }
 }
@@ -241,6 +243,40 @@ TEST_F(RowOps, SetColumnDataOffersTheTableChoices)
     driver->answerButton(1);
     SetColumnData(grid, 0);
     EXPECT_EQ(LastUsedRow(grid), 0);
+}
+
+TEST_F(RowOps, SetColumnDataGuardsTheAnswerAsTyping)
+{
+    // The answer becomes a cell of every selected row, and so part of their row lines: a "," or
+    // "'" in it must not add or cut fields, and a character the files cannot hold never gets in.
+    ListToGrid(grid, rows);
+    current = 0; // the grid holds the whole sheet, as after loading
+    const struct { const char16_t* typed; const char16_t* stored; bool refused; } cases[] = {
+        {u"A,B", u"A，B", false},
+        {u"Mac's", u"Mac’s", false},
+        {u"x\U0001F345y", u"xy", true},
+        {u"한국", u"", true},
+        {u"\u301C", u"\uFF5E", false}, // the wave dash is stored as its code page 932 twin
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.typed).toStdString());
+        grid.setSelection(TGridRect{1, 2, 7, 3});
+        driver->clear();
+        driver->answerText(u"品目名"_s);
+        driver->answerText(QString::fromUtf16(c.typed));
+        SetColumnData(grid, 0);
+        for (int r : {2, 3}) {
+            EXPECT_EQ(grid.Cells(2, r), QString::fromUtf16(c.stored));
+            EXPECT_EQ(SplitToFields(u',', RowLine(grid, r)), 6) << "one field per column";
+        }
+        EXPECT_EQ(driver->askedCount(Kind::Notice), c.refused ? 1 : 0);
+        EXPECT_EQ(driver->sounds.contains(4), c.refused);
+    }
+    // After a merge back from a category, the rows still have their fields where they were.
+    show(1);
+    show(0);
+    for (const QString& line : gridLines())
+        EXPECT_EQ(SplitToFields(u',', line), 6) << line.toStdString();
 }
 
 TEST_F(RowOps, SortByChosenColumnAsksOnlyForWideSelections)
