@@ -1,5 +1,6 @@
 #include "data/ItemMaster.h"
 
+#include "base/DataFileState.h"
 #include "base/DataFiles.h"
 #include "base/Fields.h"
 #include "base/Interaction.h"
@@ -52,7 +53,7 @@ bool LoadMasterList(QString* message)
 {
     if (message)
         message->clear();
-    TextFileResult r = ReadTextFile(MasterFile);
+    TextFileResult r = ReadDataFile(MasterFile);
     if (!r.ok()) {
         if (message)
             *message = r.error;
@@ -73,7 +74,7 @@ bool LoadMasterList(QString* message)
 
 QString SaveMasterList()
 {
-    const QString error = WriteTextFile(MasterFile, MasterList);
+    const QString error = WriteDataFile(MasterFile, MasterList);
     if (!error.isEmpty())
         return error;
     MasterReloadPending = true;

@@ -1,5 +1,6 @@
 #include "sheet/SheetEditor.h"
 
+#include "base/DataFileState.h"
 #include "base/DataFiles.h"
 #include "base/Fields.h"
 #include "base/Interaction.h"
@@ -158,7 +159,7 @@ QString SheetEditor::StatusBarFNameSet(const QString& path)
 
 QString SheetEditor::LoadSGrid(const QString& path, bool show)
 {
-    TextFileResult r = ReadTextFile(path);
+    TextFileResult r = ReadDataFile(path);
     if (!r.ok())
         return r.error;
     SheetRows = std::move(r.lines);
@@ -184,7 +185,7 @@ QString SheetEditor::SaveSGrid(const QString& path)
     SgBunruiTvSelect_Call(0);
     // Without a shown root (inactive frame, empty tree) the grid still holds rows of its own.
     const QStringList rows = CurrentNode == 0 ? SheetRows : AllRows();
-    return WriteTextFile(path, rows);
+    return WriteDataFile(path, rows);
 }
 
 int SheetEditor::SgSelkeiSet()
