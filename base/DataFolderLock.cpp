@@ -33,6 +33,20 @@ QString ProcessName(qint64 pid)
     return QString::fromLocal8Bit(f.readAll()).trimmed();
 }
 
+// A process that has ended but was not yet reaped by its parent still answers kill(pid, 0).
+bool Ended(qint64 pid)
+{
+    if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+        return true;
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray stat = f.readAll();
+    const qsizetype close = stat.lastIndexOf(')');
+    const char state = close >= 0 && close + 2 < stat.size() ? stat.at(close + 2) : '?';
+    return state == 'Z' || state == 'X';
+}
+
 QString UserName()
 {
     if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_name)
@@ -91,7 +105,7 @@ bool DataFolderLock::isStale(const DataLockHolder& h, const QByteArray& content)
     // A process on another machine cannot be asked: its lock holds.
     if (h.host != QSysInfo::machineHostName())
         return false;
-    if (::kill(pid_t(h.pid), 0) != 0 && errno == ESRCH)
+    if (Ended(h.pid))
         return true;
     // The id may have been given to another program since.
     const QString running = ProcessName(h.pid);

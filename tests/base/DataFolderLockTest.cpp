@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QSysInfo>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -83,6 +85,29 @@ TEST(DataFolderLock, WhichLocksAreTakenOver)
         }
         EXPECT_EQ(QDir(DataDir).entryList(QDir::Files | QDir::Hidden), QStringList{DataFolderLock::FileName()}) << c.name;
     }
+}
+
+TEST(DataFolderLock, AHolderThatEndedButWasNotYetReapedIsDead)
+{
+    // A copy killed by its parent stays a zombie until the parent waits for it; the restarted
+    // copy must not take it for a living holder.
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_GT(child, 0);
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(child));
+    bool zombie = false;
+    for (int i = 0; i < 1000 && !zombie; ++i) {
+        ::usleep(1000);
+        stat.close();
+        zombie = stat.open(QIODevice::ReadOnly) && stat.readAll().contains(") Z ");
+    }
+    TestProgramDir dir;
+    Write(DataDir + u'/' + DataFolderLock::FileName(),
+          DataFolderLock::Format({child, u"hanako"_s, QSysInfo::machineHostName(), DataFolderLock::Me().program}));
+    DataFolderLock lock(DataDir);
+    EXPECT_EQ(lock.tryAcquire(), DataFolderLock::Result::Acquired);
+    ::waitpid(child, nullptr, 0);
 }
 
 TEST(SaveLeftovers, OnlyTemporaryCopiesOfTheProgramsOwnFilesAreRemoved)
