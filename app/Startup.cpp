@@ -3,6 +3,9 @@
 
 #include "app/VtMenuF.h"
 #include "base/DataFiles.h"
+#include "base/DataFolderLock.h"
+#include "base/TextConv.h"
+#include "data/FileOps.h"
 #include "base/FontChoice.h"
 #include "base/Interaction.h"
 #include "base/Settings.h"
@@ -16,14 +19,12 @@
 #include "master/VtMasF.h"
 #include "master/VtananewF.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDialog>
 
 namespace {
-const QString StartSection = QStringLiteral("Start");
-const QString SampleOfferedKey = QStringLiteral("SampleOffered");
-
 void Report(const QString& error)
 {
     if (!error.isEmpty())
@@ -33,42 +34,68 @@ void Report(const QString& error)
 
 bool IsFirstStart()
 {
-    // A data folder that already holds basic information is somebody's data, whatever the
-    // settings file says: the offer would clear it.
-    return !ReadSettingBool(StartSection, SampleOfferedKey, false)
-           && !(!BasicInfoFile.isEmpty() && QFileInfo::exists(BasicInfoFile));
-}
-
-void MarkFirstStartDone()
-{
-    WriteSettingBool(StartSection, SampleOfferedKey, true);
+    // Any file of the user's in the data folder would be cleared by the offer, which has no cancel.
+    return !FolderHoldsData(DataDir);
 }
 
 bool OfferSamplesOnFirstStart()
 {
     ResolveDataFiles();
-    if (!IsFirstStart()) {
-        // Data found without the record: this installation is under way, remember it.
-        if (!ReadSettingBool(StartSection, SampleOfferedKey, false))
-            MarkFirstStartDone();
+    // Nothing is recorded: a choice closed without a set leaves an empty data folder, and the
+    // samples are offered again next time.
+    if (!IsFirstStart())
         return false;
-    }
-    // Recorded before the offer: a dialog closed any way, or a crash inside it, offers no second time.
-    MarkFirstStartDone();
     ChooseSampleData(false);
     return true;
 }
 
+std::unique_ptr<DataFolderLock> PrepareDataFolder()
+{
+    ResolveDataFiles();
+    const QString title = QStringLiteral(u"ストックル");
+    if (const QString error = ForceFolder(DataDir); !error.isEmpty()) {
+        NoticeBox(title, ListToCommaText({QStringLiteral("デ－タフォルダ %1 を作れません。").arg(QDir::toNativeSeparators(DataDir)),
+                                          QStringLiteral("終了します。")}));
+        return nullptr;
+    }
+    auto lock = std::make_unique<DataFolderLock>(DataDir);
+    switch (lock->tryAcquire()) {
+    case DataFolderLock::Result::Acquired:
+        break;
+    case DataFolderLock::Result::HeldByOther: {
+        const DataLockHolder h = lock->holder();
+        const QString who = h.user.isEmpty() && h.host.isEmpty()
+                                ? QStringLiteral("ほかの人")
+                                : QStringLiteral("%1（%2）").arg(h.user.isEmpty() ? QStringLiteral("?") : h.user,
+                                                             h.host.isEmpty() ? QStringLiteral("?") : h.host);
+        NoticeBox(title, ListToCommaText({QStringLiteral("デ－タフォルダ %1 は").arg(QDir::toNativeSeparators(DataDir)),
+                                          QStringLiteral("%1 が使っています。").arg(who), QString(),
+                                          QStringLiteral("同時に使うとデ－タが壊れるため、終了します。")}));
+        return nullptr;
+    }
+    case DataFolderLock::Result::Failed:
+        NoticeBox(title, ListToCommaText({QStringLiteral("デ－タフォルダ %1 を使えません: %2").arg(QDir::toNativeSeparators(DataDir), lock->error()),
+                                          QStringLiteral("終了します。")}));
+        return nullptr;
+    }
+    // Only now that nobody else can be saving into the folder.
+    RemoveSaveLeftovers(DataDir);
+    return lock;
+}
+
 void LoadStartupData()
 {
+    // A data folder with none of the files is new: empty data, nothing to report. One that lacks
+    // only some of them has lost them, and says so.
+    const bool anyData = QFileInfo::exists(BasicInfoFile) || QFileInfo::exists(CategoryFile) || QFileInfo::exists(MasterFile);
     QString error;
-    if (!ReadBasicInfo(&error))
+    if (!ReadBasicInfo(&error) && anyData)
         Report(error);
-    Report(LoadCategoryTree(CategoryTree));
+    if (const QString treeError = LoadCategoryTree(CategoryTree); anyData)
+        Report(treeError);
     QString message;
-    if (!LoadMasterList(&message))
-        Report(message);
-    else if (!message.isEmpty())
+    const bool masterRead = LoadMasterList(&message);
+    if (masterRead || anyData)
         Report(message);
     RebuildMasterNameIndex();
 }

@@ -4,21 +4,27 @@
 #include <QString>
 #include <memory>
 
+class DataFolderLock;
 class RealDriver;
 class TPCalcF;
 class TVtMasF;
 class TVtMenuF;
 
-// The first start of an installation: the settings file has never recorded the sample offer and
-// the data folder holds no basic information yet.
+// The first start of an installation, or a later one on which nothing was installed: the data
+// folder holds no data of the user's. The sample offer clears the data folder, so it is made only then.
 bool IsFirstStart();
-// Records the offer so that IsFirstStart is true exactly once.
-void MarkFirstStartDone();
-// On the first start records it and offers the two sample sets; true when the offer was made.
+// When IsFirstStart, offers the two sample sets; true when the offer was made.
 bool OfferSamplesOnFirstStart();
 
+// Makes the data folder ready before anything reads or writes it: creates it when missing, takes
+// the data-folder lock and removes what interrupted saves left. Null when the program must end
+// without touching the data (the folder cannot be made, or another user holds it); the reason
+// has been shown then.
+std::unique_ptr<DataFolderLock> PrepareDataFolder();
+
 // Loads the basic information, the category tree and the item master lines, as the basic
-// information screen does when it is created. Problems are reported and start-up goes on.
+// information screen does when it is created. Problems are reported and start-up goes on; a data
+// folder that holds none of the three files is new, empty data and says nothing.
 void LoadStartupData();
 
 // The long-lived screens, created once and destroyed at the end (the menu last, so that its

@@ -2,6 +2,7 @@
 #include "app/AppInfo.h"
 #include "app/Startup.h"
 #include "app/VtMenuF.h"
+#include "base/DataFolderLock.h"
 #include "base/InstanceGuard.h"
 #include "dialogs/RealDriver.h"
 
@@ -22,7 +23,11 @@ int main(int argc, char** argv)
     RealDriver& driver = InstallRealDriver();
     VersionText = MakeVersionText(FileVersion());
 
-    // The samples are offered once, before any screen reads the data folder.
+    // The data folder exists and is ours before anything reads or writes it.
+    std::unique_ptr<DataFolderLock> dataLock = PrepareDataFolder();
+    if (!dataLock)
+        return 0;
+    // The samples are offered while the data folder holds nothing, before any screen reads it.
     OfferSamplesOnFirstStart();
 
     int code = 0;
@@ -34,6 +39,7 @@ int main(int argc, char** argv)
         screens.reset();
     }
     // Released only now, so a restarted copy waits until this one has written everything.
+    dataLock->release();
     guard.release();
     return code;
 }

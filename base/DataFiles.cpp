@@ -1,5 +1,6 @@
 #include "base/DataFiles.h"
 
+#include "base/DataFolderLock.h"
 #include "base/Dates.h"
 #include "base/Interaction.h"
 #include "base/TextConv.h"
@@ -7,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 QString ProgramDir;
 QString DataDir;
@@ -144,4 +146,34 @@ bool ChooseSaveFile(const QString& ext, QString& path)
 bool ChooseOpenFile(const QString& ext, QString& path)
 {
     return ChooseFile(false, ext, path);
+}
+
+QStringList RemoveSaveLeftovers(const QString& folder)
+{
+    // A save writes name.XXXXXX beside the file and renames it over the file at the end.
+    static const QRegularExpression leftover(QStringLiteral("^(.+)\\.[A-Za-z0-9]{6}$"));
+    const QStringList fixed{FileNamePart(BasicInfoFile), FileNamePart(CategoryFile), FileNamePart(MasterFile)};
+    QStringList removed;
+    QDir dir(folder);
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString& name : names) {
+        const QRegularExpressionMatch m = leftover.match(name);
+        if (!m.hasMatch())
+            continue;
+        const QString saved = m.captured(1);
+        const QString ext = ExtensionPart(saved).toLower();
+        const bool ours = fixed.contains(saved) || ext == QStringLiteral("zik") || ext == QStringLiteral("ord") || ext == QStringLiteral("tvt");
+        if (ours && dir.remove(name))
+            removed << name;
+    }
+    return removed;
+}
+
+bool FolderHoldsData(const QString& folder)
+{
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names)
+        if (name != DataFolderLock::FileName())
+            return true;
+    return false;
 }

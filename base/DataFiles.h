@@ -1,6 +1,7 @@
 #pragma once
 // The data folder beside the program, its fixed files and the dated sheet file names.
 #include <QString>
+#include <QStringList>
 
 // Paths use the platform's separator; they are recomputed by ResolveDataFiles.
 extern QString ProgramDir;            // folder of the running program, no trailing separator
@@ -20,6 +21,12 @@ void SetProgramDir(const QString& dir);
 void ResolveDataFiles();
 // Empties every value (tests).
 void ResetDataFiles();
+
+// Removes what interrupted saves left beside the data files: name + "." + six letters or digits,
+// where name is one of the fixed data files or a sheet or tree file. Returns the removed names.
+QStringList RemoveSaveLeftovers(const QString& folder);
+// Whether the folder holds any file of the user's (the data-folder lock is not one).
+bool FolderHoldsData(const QString& folder);
 
 // DataDir + "/" + name.
 QString DataPath(const QString& name);

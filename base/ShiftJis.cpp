@@ -398,6 +398,7 @@ TextFileResult ReadTextFile(const QString& path)
     if (!badLine)
         return r;
     r.lines.clear();
+    r.badLine = badLine;
     r.error = QStringLiteral("%1 の %2 行目に Shift-JIS でない文字があります。ファイルは読み込みませんでした。")
                   .arg(QDir::toNativeSeparators(path))
                   .arg(badLine);

@@ -7,6 +7,7 @@
 struct TextFileResult {
     QStringList lines;
     QString error;   // empty on success; otherwise names the file and the line
+    int badLine = 0; // the first line that is not code page 932 (1-based), 0 when none was found
     bool ok() const { return error.isEmpty(); }
 };
 

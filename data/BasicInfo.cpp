@@ -1,5 +1,6 @@
 #include "data/BasicInfo.h"
 
+#include "base/DataFileState.h"
 #include "base/DataFiles.h"
 #include "base/Dates.h"
 #include "base/Fields.h"
@@ -118,7 +119,7 @@ bool ReadBasicInfo(QString* error)
     if (error)
         error->clear();
     const bool exists = QFileInfo::exists(BasicInfoFile);
-    TextFileResult r = ReadTextFile(BasicInfoFile);
+    TextFileResult r = ReadDataFile(BasicInfoFile);
     if (!r.ok()) {
         // A missing file means "no basic information yet"; a damaged one must not wipe memory.
         if (!exists)
@@ -161,7 +162,7 @@ QStringList BasicInfoLines()
 
 QString WriteBasicInfo()
 {
-    return WriteTextFile(BasicInfoFile, BasicInfoLines());
+    return WriteDataFile(BasicInfoFile, BasicInfoLines());
 }
 
 int BuildPartnerRecords()

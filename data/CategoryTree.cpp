@@ -1,5 +1,6 @@
 #include "data/CategoryTree.h"
 
+#include "base/DataFileState.h"
 #include "base/DataFiles.h"
 #include "base/ShiftJis.h"
 #include "base/TextConv.h"
@@ -76,7 +77,7 @@ QString SaveTree(const TreeModel& tree, const QString& path)
 {
     if (path.isEmpty())
         return {};
-    return WriteTextFile(path, TreeLines(tree));
+    return WriteDataFile(path, TreeLines(tree));
 }
 
 QString LoadTree(TreeModel& tree, const QString& path, bool expand)
@@ -86,7 +87,7 @@ QString LoadTree(TreeModel& tree, const QString& path, bool expand)
         tree.AddItem();
         return {};
     }
-    const TextFileResult r = ReadTextFile(path);
+    const TextFileResult r = ReadDataFile(path);
     if (!r.ok())
         return r.error;
     const QString error = ReadTreeLines(tree, r.lines, path);
@@ -112,7 +113,7 @@ QString LoadTreeAtLevel(TreeModel& tree, const QString& path, int kind)
 
 QString LoadCategoryTree(TreeModel& tree)
 {
-    const TextFileResult r = ReadTextFile(CategoryFile);
+    const TextFileResult r = ReadDataFile(CategoryFile);
     if (!r.ok())
         return r.error;
     // After a level jump the nodes read so far are the tree; the lists follow it either way.

@@ -1,6 +1,8 @@
 #include "data/FileOps.h"
 
 #include "base/DataFiles.h"
+#include "base/DataFolderLock.h"
+#include "base/Dates.h"
 #include "base/TextConv.h"
 
 #include <QCoreApplication>
@@ -9,7 +11,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <cmath>
+#include <sys/stat.h>
 
 namespace {
 bool useRecycleBin = true;
@@ -88,20 +92,95 @@ QString ForceFolder(const QString& path)
     return QStringLiteral("Cannot create ") + QDir::toNativeSeparators(path);
 }
 
-bool RecycleFolder(const QString& path)
+namespace {
+// A name beside path that does not exist yet: path + ".yyyyMMdd-hhmmss" (+ "-n").
+QString DatedAsideName(const QString& path)
 {
-    if (!ForceFolder(path).isEmpty())
-        return false;
-    if (useRecycleBin && QFile::moveToTrash(path))
-        return true;
-    // No recycle bin here (or not on this file system): delete for good.
-    return QDir(path).removeRecursively();
+    const QString base = path + u'.' + CurrentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    QString name = base;
+    for (int n = 1; QFileInfo::exists(name); ++n)
+        name = base + u'-' + QString::number(n);
+    return name;
 }
 
-QString CopyFolderFiles(const QString& source, const QString& target, bool clearTarget)
+bool SameDevice(const QStringList& paths)
 {
+    dev_t first = 0;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        struct stat st;
+        if (::stat(QFile::encodeName(paths[i]).constData(), &st) != 0)
+            return false;
+        if (i == 0)
+            first = st.st_dev;
+        else if (st.st_dev != first)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+QString UsableHomeTrash(const QString& path)
+{
+    // QFile::moveToTrash picks a trash on the file's own mount when that is not the home one, and
+    // when it can make none it works in the current folder: "files" and "info" appeared beside the
+    // program. So the home trash is used only where a plain rename reaches it.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty())
+        return {};
+    const QString trash = data + QStringLiteral("/Trash");
+    if (!QDir().mkpath(trash + QStringLiteral("/files")) || !QDir().mkpath(trash + QStringLiteral("/info")))
+        return {};
+    if (!SameDevice({path, QDir::homePath(), trash}))
+        return {};
+    return trash;
+}
+
+bool RecycleFolder(const QString& path, QString* keptAt)
+{
+    if (keptAt)
+        keptAt->clear();
+    if (!ForceFolder(path).isEmpty())
+        return false;
+    QDir folder(path);
+    const QStringList entries = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const bool holdsLock = entries.contains(DataFolderLock::FileName());
+    const QString aside = DatedAsideName(QDir::cleanPath(folder.absolutePath()));
+    if (!holdsLock) {
+        if (!QDir().rename(folder.absolutePath(), aside))
+            return false;
+    } else {
+        // The lock stays where it is: another user must never find the folder unguarded.
+        if (!QDir().mkdir(aside))
+            return false;
+        for (const QString& name : entries) {
+            if (name == DataFolderLock::FileName())
+                continue;
+            if (!folder.rename(name, aside + u'/' + name)) {
+                if (keptAt)
+                    *keptAt = aside;
+                return false;
+            }
+        }
+    }
+    if (QDir(aside).isEmpty()) {
+        QDir().rmdir(aside);
+        return true;
+    }
+    if (useRecycleBin && !UsableHomeTrash(aside).isEmpty() && QFile::moveToTrash(aside) && !QFileInfo::exists(aside))
+        return true;
+    if (keptAt)
+        *keptAt = aside;
+    return true;
+}
+
+QString CopyFolderFiles(const QString& source, const QString& target, bool clearTarget, QString* keptAt)
+{
+    if (keptAt)
+        keptAt->clear();
     if (clearTarget) {
-        RecycleFolder(target);
+        // Old data that could not be set aside is never copied over.
+        if (!RecycleFolder(target, keptAt))
+            return QStringLiteral("%1 を空にできません。何もコピ－しませんでした。").arg(QDir::toNativeSeparators(target));
         if (QString error = ForceFolder(target); !error.isEmpty())
             return error;
     }

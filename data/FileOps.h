@@ -17,12 +17,19 @@ int ListFiles(const QString& folder, const QString& extension, const QString& na
 bool CopyIfExists(const QString& source, const QString& target);
 // Creates the folder and its missing parents; "Cannot create " + path when it cannot.
 QString ForceFolder(const QString& path);
-// Makes sure the folder exists, then sends it with everything in it to the recycle bin (deleted
-// for good where there is none); true on success.
-bool RecycleFolder(const QString& path);
+// Makes sure the folder exists, then sends it with everything in it to the recycle bin. Nothing
+// is deleted for good: the contents are first renamed into a dated folder beside it
+// (path + ".yyyyMMdd-hhmmss"), which goes to the user's home trash only when that works cleanly
+// and otherwise stays where it is (keptAt names it then). A data-folder lock inside stays, and so
+// does the folder that holds it. True on success.
+bool RecycleFolder(const QString& path, QString* keptAt = nullptr);
+// The user's home trash folder when a file at path can be moved into it by a rename (same device
+// as the home folder and the trash, trash folders present or made); empty otherwise.
+QString UsableHomeTrash(const QString& path);
 // Copies every file under source (sub-folders flattened) into target, which is emptied first when
-// clearTarget is set. Returns an empty text, or the error of ForceFolder.
-QString CopyFolderFiles(const QString& source, const QString& target, bool clearTarget);
+// clearTarget is set. Returns an empty text, or why nothing was copied (a target that could not be
+// cleared or created). keptAt: where the old contents were kept when they did not go to the trash.
+QString CopyFolderFiles(const QString& source, const QString& target, bool clearTarget, QString* keptAt = nullptr);
 // Deletes the "txt" files of DataDir whose name contains word; returns how many were found.
 int DeleteDataTextFiles(const QString& word);
 // The file's last-write time rounded to the nearest day.

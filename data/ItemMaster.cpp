@@ -1,5 +1,6 @@
 #include "data/ItemMaster.h"
 
+#include "base/DataFileState.h"
 #include "base/DataFiles.h"
 #include "base/Fields.h"
 #include "base/Interaction.h"
@@ -53,7 +54,7 @@ bool LoadMasterList(QString* message)
 {
     if (message)
         message->clear();
-    TextFileResult r = ReadTextFile(MasterFile);
+    TextFileResult r = ReadDataFile(MasterFile);
     if (!r.ok()) {
         if (message)
             *message = r.error;
@@ -81,7 +82,7 @@ bool LoadMasterList(QString* message)
 
 QString SaveMasterList()
 {
-    const QString error = WriteTextFile(MasterFile, MasterList);
+    const QString error = WriteDataFile(MasterFile, MasterList);
     if (!error.isEmpty())
         return error;
     MasterReloadPending = true;

@@ -1,7 +1,9 @@
 #include "data/SampleData.h"
 
 #include "base/Choices.h"
+#include "base/DataFileState.h"
 #include "base/DataFiles.h"
+#include "base/TextConv.h"
 #include "data/FileOps.h"
 
 #include <QDir>
@@ -27,10 +29,18 @@ bool ChooseSampleData(bool withCancel)
     if (n < 0 || n >= folders.size())
         return false;
     const QString source = QDir(ProgramDir).filePath(folders[n]);
-    const QString error = CopyFolderFiles(source, DataDir, true);
+    QString keptAt;
+    const QString error = CopyFolderFiles(source, DataDir, true, &keptAt);
+    // Whatever was in the data folder and did not go to the trash is kept; say where.
+    if (!keptAt.isEmpty())
+        NoticeBox(QStringLiteral(u"サンプルデ－タの選択"),
+                  ListToCommaText({QStringLiteral("それまでのデ－タは"), QDir::toNativeSeparators(keptAt),
+                                   QStringLiteral("に移しました。")}));
     if (!error.isEmpty()) {
         NoticeBox(QStringLiteral(u"サンプルデ－タの選択"), error);
         return false;
     }
+    // The files read before are gone from the data folder.
+    ResetFileReadStates();
     return true;
 }

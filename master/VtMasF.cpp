@@ -1,5 +1,6 @@
 #include "master/VtMasF.h"
 
+#include "base/DataFileState.h"
 #include "base/DataFiles.h"
 #include "base/Dates.h"
 #include "base/Interaction.h"
@@ -253,6 +254,12 @@ QStringList TVtMasF::MasterRows()
 bool TVtMasF::VtMasSave_Check()
 {
     saveFailed_ = false;
+    // A master file that could not be read is not written over by rows that did not come from it,
+    // unless the user chooses to start it anew (the old file is kept). Otherwise the screen stays open.
+    if (!WriteOverRefusal(MasterFile).isEmpty() && !AskStartFileAnew(u"品目マスタ－の登録"_s, MasterFile)) {
+        saveFailed_ = true;
+        return false;
+    }
     if (!ConfirmBox(u"品目マスタ－の登録"_s, u"品目マスタ－を登録しますか。？"_s, true))
         return false;
     MasterList = MasterRows();

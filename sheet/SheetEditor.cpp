@@ -1,5 +1,6 @@
 #include "sheet/SheetEditor.h"
 
+#include "base/DataFileState.h"
 #include "base/DataFiles.h"
 #include "base/Fields.h"
 #include "base/Interaction.h"
@@ -165,7 +166,7 @@ QString SheetEditor::StatusBarFNameSet(const QString& path)
 
 QString SheetEditor::LoadSGrid(const QString& path, bool show)
 {
-    TextFileResult r = ReadTextFile(path);
+    TextFileResult r = ReadDataFile(path);
     if (!r.ok())
         return r.error;
     SheetRows = std::move(r.lines);
@@ -195,7 +196,7 @@ QString SheetEditor::SaveSGrid(const QString& path)
     SgBunruiTvSelect_Call(0);
     // Without a shown root (inactive frame, empty tree) the grid still holds rows of its own.
     const QStringList rows = CurrentNode == 0 ? SheetRows : AllRows();
-    return WriteTextFile(path, rows);
+    return WriteDataFile(path, rows);
 }
 
 int SheetEditor::SgSelkeiSet()

@@ -3,6 +3,7 @@
 #include "support/ScriptedDriver.h"
 #include "support/TestProgramDir.h"
 #include "app/VtMenuF.h"
+#include "base/DataFileState.h"
 #include "base/Settings.h"
 #include "controls/WinPlace.h"
 #include "data/BasicInfo.h"
@@ -24,6 +25,7 @@ protected:
         ResetCategoryTree();
         ResetItemMaster();
         SetUseRecycleBin(false);
+        ResetFileReadStates();
         dir = std::make_unique<TestProgramDir>();
         TWinPlace::SetStoreFileForTests(dir->path() + u"/placements.ini"_s);
         TVtMenuF::ClosingWaitMs() = 0;

@@ -3,7 +3,9 @@
 
 #include "app/Startup.h"
 #include "base/Choices.h"
+#include "base/DataFileState.h"
 #include "base/DataFiles.h"
+#include "base/DataFolderLock.h"
 #include "master/VtMasF.h"
 #include "sheet/GridUtils.h"
 #include "sheet/InpSgFm.h"
@@ -17,16 +19,68 @@ namespace {
 
 using Startup = AppTest;
 
-TEST_F(Startup, TheSamplesAreOfferedOnceWithTwoChoices)
+TEST_F(Startup, TheSamplesAreOfferedUntilTheDataFolderHoldsData)
 {
+    copySample(u"食材T"_s);
     driver.answerButton(-1);  // closed without a choice
     EXPECT_TRUE(IsFirstStart());
     EXPECT_TRUE(OfferSamplesOnFirstStart());
-    EXPECT_FALSE(IsFirstStart());
-    EXPECT_FALSE(OfferSamplesOnFirstStart());
     ASSERT_EQ(driver.askedCount(Kind::WorkMode), 1);
     EXPECT_EQ(driver.last().lines, (QStringList{u"食材サンプル"_s, u"医材サンプル"_s}));
-    EXPECT_EQ(ReadSettingText(u"Start"_s, u"SampleOffered"_s), u"1"_s);
+    // Nothing was installed: the next start offers them again, and this time one is taken.
+    EXPECT_TRUE(IsFirstStart());
+    driver.answerButton(0);
+    EXPECT_TRUE(OfferSamplesOnFirstStart());
+    EXPECT_EQ(driver.askedCount(Kind::WorkMode), 2);
+    EXPECT_FALSE(IsFirstStart());
+    EXPECT_FALSE(OfferSamplesOnFirstStart());
+    EXPECT_EQ(driver.askedCount(Kind::WorkMode), 2);
+}
+
+TEST_F(Startup, ClosingTheFirstChoiceLeavesAWorkingEmptyDataFolder)
+{
+    // No data folder at all, as on a fresh installation.
+    ASSERT_TRUE(QDir(DataDir).removeRecursively());
+    std::unique_ptr<DataFolderLock> lock = PrepareDataFolder();
+    ASSERT_TRUE(lock);
+    EXPECT_TRUE(QFileInfo(DataDir).isDir());
+    driver.answerButton(-1);
+    OfferSamplesOnFirstStart();
+    LoadStartupData();
+    EXPECT_EQ(driver.askedCount(Kind::Notice), 0) << driver.last().lines.join(u' ').toStdString();
+    // Registering the first items works.
+    MasterList = QStringList{u"1,塩,ｼｵ,調味料,袋,,90,1,2,3,,,"_s};
+    EXPECT_EQ(SaveMasterList(), QString());
+}
+
+TEST_F(Startup, ADataFolderInUseByAnotherUserEndsTheProgramUntouched)
+{
+    dir->writeData(u"品目Mas.txt"_s, {u"1,塩"_s});
+    dir->writeBytes(u"品目Mas.txt.a1B2c3"_s, "half a save of another user");
+    DataLockHolder other = DataFolderLock::Me();
+    other.user = u"hanako"_s;
+    other.host = u"front-desk-pc"_s;
+    dir->writeBytes(DataFolderLock::FileName(), DataFolderLock::Format(other));
+    const QStringList before = QDir(DataDir).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+
+    EXPECT_FALSE(PrepareDataFolder());
+    ASSERT_EQ(driver.askedCount(Kind::Notice), 1);
+    const QString text = driver.last().lines.join(u' ');
+    EXPECT_TRUE(text.contains(u"hanako"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"front-desk-pc"_s)) << text.toStdString();
+    EXPECT_EQ(QDir(DataDir).entryList(QDir::Files | QDir::Hidden, QDir::Name), before);
+}
+
+TEST_F(Startup, PreparingTheDataFolderRemovesLeftoversOfInterruptedSaves)
+{
+    dir->writeData(u"品目Mas.txt"_s, {u"1,塩"_s});
+    dir->writeBytes(u"品目Mas.txt.a1B2c3"_s, "a full-size copy");
+    std::unique_ptr<DataFolderLock> lock = PrepareDataFolder();
+    ASSERT_TRUE(lock);
+    EXPECT_EQ(QDir(DataDir).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{DataFolderLock::FileName(), u"品目Mas.txt"_s}));
+    lock->release();
+    EXPECT_EQ(QDir(DataDir).entryList(QDir::Files | QDir::Hidden), QStringList{u"品目Mas.txt"_s});
 }
 
 TEST_F(Startup, DataAlreadyInTheDataFolderIsNeverOfferedAway)
@@ -60,11 +114,40 @@ TEST_F(Startup, AChosenSampleIsLoadedAsTheBasicInformationScreenWould)
     EXPECT_EQ(MasterNameIndex.size(), MasterList.size());
 }
 
-TEST_F(Startup, MissingDataFilesAreReportedAndStartUpGoesOn)
+TEST_F(Startup, OnlyADataFolderThatLostSomeFilesReportsThem)
 {
+    struct Case {
+        const char* name;
+        QStringList present;
+        int notices;
+    };
+    const Case cases[] = {
+        {"none: new empty data", {}, 0},
+        {"master only", {u"品目Mas.txt"_s}, 2},
+        {"master and tree", {u"品目Mas.txt"_s, u"棚卸分類.txt"_s}, 1},
+    };
+    for (const Case& c : cases) {
+        driver.clear();
+        ResetItemMaster();
+        QDir(DataDir).removeRecursively();
+        QDir().mkpath(DataDir);
+        for (const QString& name : c.present)
+            dir->writeData(name, name == u"棚卸分類.txt"_s ? QStringList{u"全体"_s} : QStringList{u"1,塩"_s});
+        LoadStartupData();
+        EXPECT_EQ(driver.askedCount(Kind::Notice), c.notices) << c.name;
+    }
+}
+
+TEST_F(Startup, ABrokenMasterIsReportedAndNeverWrittenOver)
+{
+    const QByteArray broken = "1,a\r\n\x81\x20\r\n";
+    dir->writeBytes(u"品目Mas.txt"_s, broken);
     LoadStartupData();
-    EXPECT_GE(driver.askedCount(Kind::Notice), 1);
     EXPECT_TRUE(MasterList.isEmpty());
+    EXPECT_FALSE(SaveMasterList().isEmpty());
+    QFile f(MasterFile);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), broken);
 }
 
 TEST_F(Startup, ScreensAreCreatedWithTheMenuFirst)

@@ -42,6 +42,14 @@ struct IsolatedProgram {
         program = folder.path() + QStringLiteral("/stockle");
         lock = runtime.path() + QStringLiteral("/EX_Mutex.lock");
         const QString relauncher = qEnvironmentVariable("STOCKLE_BIN_DIR") + QStringLiteral("/relauncher");
+        // Data of the user's (empty files), so that no copy stops at the sample offer or at a
+        // report of a missing file: a dialog's warnings on a closed output pipe would end it.
+        QDir(folder.path()).mkpath(QStringLiteral("text"));
+        for (const char16_t* name : {u"Prg基本.txt", u"棚卸分類.txt", u"品目Mas.txt"}) {
+            QFile data(folder.path() + QStringLiteral("/text/") + QString::fromUtf16(name));
+            if (!data.open(QIODevice::WriteOnly))
+                return false;
+        }
         return QFile::copy(ProgramPath(), program)
                && (!withRelauncher || QFile::copy(relauncher, folder.path() + QStringLiteral("/relauncher")));
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Every data test starts from empty process-wide state in a fresh temporary program folder.
 #include "support/TestProgramDir.h"
+#include "base/DataFileState.h"
 #include "base/Dates.h"
 #include "data/BasicInfo.h"
 #include "data/CategorySums.h"
@@ -22,6 +23,7 @@ inline void ResetAllData()
     ResetCategorySums();
     SetMasterSavedHook(nullptr);
     SetUseRecycleBin(false);
+    ResetFileReadStates();
 }
 
 class DataTest : public ::testing::Test {

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -141,6 +142,101 @@ TEST_F(FileOpsTest, FileDayAndNames)
     EXPECT_FALSE(DeleteFileByName(p));
     EXPECT_EQ(ProgramBaseName(), QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
     EXPECT_FALSE(ProgramBaseName().contains(u'/'));
+}
+
+// Clearing a folder never deletes for good: without a clean home trash the contents are renamed
+// into a dated folder beside it, and the trash attempt leaves nothing in the current folder.
+class ClearFolder : public FileOpsTest {
+protected:
+    void SetUp() override
+    {
+        FileOpsTest::SetUp();
+        oldCwd = QDir::currentPath();
+        // The program is often started from its own folder.
+        QDir::setCurrent(dir->path());
+        // Tests run with the standard paths in test mode: the trash is HOME/.qttest/share/Trash.
+        oldHome = qgetenv("HOME");
+    }
+    void TearDown() override
+    {
+        QDir::setCurrent(oldCwd);
+        qputenv("HOME", oldHome);
+        SetUseRecycleBin(false);
+        FileOpsTest::TearDown();
+    }
+    QStringList programFolder() const
+    {
+        QStringList names = QDir(dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+        return names;
+    }
+    QString oldCwd;
+    QByteArray oldHome;
+};
+
+TEST_F(ClearFolder, WithoutATrashTheDataIsRenamedBesideAndNamed)
+{
+    make(u"text/品目Mas.txt"_s, "master");
+    make(u"text/sub/old.zik"_s, "sheet");
+    QString keptAt;
+    EXPECT_TRUE(RecycleFolder(DataDir, &keptAt));
+    const QString aside = DataDir + u".20261214-100000"_s;
+    EXPECT_EQ(keptAt, aside);
+    EXPECT_EQ(fileBytes(aside + u"/品目Mas.txt"_s), QByteArray("master"));
+    EXPECT_EQ(fileBytes(aside + u"/sub/old.zik"_s), QByteArray("sheet"));
+
+    // A second clearing in the same second gets a name of its own.
+    make(u"text/品目Mas.txt"_s, "second");
+    EXPECT_EQ(CopyFolderFiles(dir->path() + u"/none"_s, DataDir, true, &keptAt), QString());
+    EXPECT_EQ(keptAt, aside + u"-1"_s);
+    EXPECT_EQ(fileBytes(keptAt + u"/品目Mas.txt"_s), QByteArray("second"));
+    EXPECT_TRUE(QDir(DataDir).isEmpty());
+    EXPECT_EQ(programFolder(), (QStringList{u"text"_s, aside.section(u'/', -1), aside.section(u'/', -1) + u"-1"_s}));
+}
+
+TEST_F(ClearFolder, TheDataFolderLockStaysInPlace)
+{
+    make(u"text/.stockle.lock"_s, "lock");
+    make(u"text/品目Mas.txt"_s, "master");
+    QString keptAt;
+    EXPECT_TRUE(RecycleFolder(DataDir, &keptAt));
+    EXPECT_EQ(QDir(DataDir).entryList(QDir::Files | QDir::Hidden), QStringList{u".stockle.lock"_s});
+    EXPECT_EQ(fileBytes(DataPath(u".stockle.lock"_s)), QByteArray("lock"));
+    EXPECT_EQ(fileBytes(keptAt + u"/品目Mas.txt"_s), QByteArray("master"));
+}
+
+TEST_F(ClearFolder, ATrashThatCannotBeMadeLeavesNoFoldersBehind)
+{
+    // The data home is a plain file: no trash can be made under it.
+    QTemporaryDir home;
+    QFile blocker(home.path() + u"/.qttest"_s);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("HOME", QFile::encodeName(home.path()));
+    SetUseRecycleBin(true);
+    make(u"text/品目Mas.txt"_s, "master");
+    QString keptAt;
+    EXPECT_TRUE(RecycleFolder(DataDir, &keptAt));
+    EXPECT_EQ(keptAt, DataDir + u".20261214-100000"_s);
+    EXPECT_EQ(fileBytes(keptAt + u"/品目Mas.txt"_s), QByteArray("master"));
+    EXPECT_EQ(programFolder(), QStringList{u"text.20261214-100000"_s});
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{u".qttest"_s});
+}
+
+TEST_F(ClearFolder, AHomeTrashOnTheSameDeviceTakesIt)
+{
+    QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    if (UsableHomeTrash(dir->path()).isEmpty())
+        GTEST_SKIP() << "the temporary folders are not on the home folder's device";
+    const QString trash = home.path() + u"/.qttest/share/Trash"_s;
+    EXPECT_EQ(UsableHomeTrash(dir->path()), trash);
+    SetUseRecycleBin(true);
+    make(u"text/品目Mas.txt"_s, "master");
+    QString keptAt = u"x"_s;
+    EXPECT_TRUE(RecycleFolder(DataDir, &keptAt));
+    EXPECT_EQ(keptAt, QString());
+    EXPECT_EQ(programFolder(), QStringList{});
+    EXPECT_EQ(fileBytes(trash + u"/files/text.20261214-100000/品目Mas.txt"_s), QByteArray("master"));
 }
 
 } // namespace

@@ -242,4 +242,17 @@ TEST_F(ItemMasterTest, LoadAndSave)
     EXPECT_FALSE(MasterReloadPending);
 }
 
+TEST_F(ItemMasterTest, AMasterThatFailedToLoadIsNotWrittenOverByAStockOperation)
+{
+    const QByteArray broken = EncodeCp932(u"1,キャベツ,ｷｬﾍﾞﾂ,葉物,個,,100,2,5,3,,,"_s) + "\r\n\x81\x20\r\n";
+    dir->writeBytes(u"品目Mas.txt"_s, broken);
+    QString error;
+    // The lines in memory stay those held before; they did not come from this file.
+    EXPECT_FALSE(LoadMasterList(&error));
+    const QString refusal = RowsToMasterStock(1, {uR"(1,1,キャベツ,3)"_s});
+    EXPECT_TRUE(refusal.contains(u"2 行目"_s)) << refusal.toStdString();
+    EXPECT_EQ(fileBytes(MasterFile), broken);
+    EXPECT_FALSE(MasterReloadPending);
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 // the master file, printing by hook and the settings it keeps.
 #include "support/ScriptedDriver.h"
 #include "support/TestProgramDir.h"
+#include "base/DataFileState.h"
 #include "base/DataFiles.h"
 #include "base/Settings.h"
 #include "base/ShiftJis.h"
@@ -18,6 +19,7 @@
 #include "sheet/InpSgFm.h"
 #include "sheet/SGridEx.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +54,7 @@ protected:
         ResetCategoryTree();
         ResetItemMaster();
         ResetCategorySums();
+        ResetFileReadStates();
         dir = std::make_unique<TestProgramDir>();
         TWinPlace::SetStoreFileForTests(dir->path() + u"/placements.ini"_s);
         dir->writeData(u"棚卸分類.txt"_s, TreeLines);
@@ -195,6 +198,77 @@ TEST_F(MasterScreen, RegisteringWithACategoryShownWritesEveryItemGroupedInTreeOr
     EXPECT_FALSE(screen->isVisible());
     EXPECT_EQ(screen->result(), QDialog::Accepted);
     EXPECT_FALSE(MasterReloadPending);
+}
+
+// A master with a broken line opens empty; registering must not put the empty screen in its place.
+class BrokenMaster : public MasterScreen {
+protected:
+    void openBroken()
+    {
+        QByteArray bytes;
+        for (const QString& line : {Pork, Cabbage, Salt, Carrot})
+            bytes += EncodeCp932(line) + "\r\n";
+        bytes += "\x81\x20" "broken\r\n";
+        bytes += EncodeCp932(Spinach) + "\r\n";
+        original = bytes;
+        masterPath = dir->writeBytes(u"品目Mas.txt"_s, bytes);
+        screen = std::make_unique<TVtMasF>();
+        screen->show();
+        ASSERT_EQ(driver.askedCount(Kind::Notice), 1);
+        driver.clear();
+    }
+    // OK to the register question, the given answer to anything else.
+    void answerRegisterOkElse(int other)
+    {
+        driver.answerKind(Kind::Confirm, [other](const Question& q) {
+            return Answer{q.lines == QStringList{u"品目マスタ－を登録しますか。？"_s} ? 0 : other, {}, {}};
+        });
+    }
+    QByteArray original;
+};
+
+TEST_F(BrokenMaster, RegisteringSaysWhyAndWritesNothing)
+{
+    openBroken();
+    EXPECT_EQ(LastUsedRow(grid()), 0);
+    grid().setCells(2, 1, u"新しい品"_s);
+    answerRegisterOkElse(1);
+    screen->TInpSgFm1->SaveBtn->click();
+
+    EXPECT_EQ(fileBytes(), original);
+    ASSERT_GE(driver.asked.size(), 1);
+    const QString text = driver.asked.first().lines.join(u'\n');
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(masterPath))) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"5 行目"_s)) << text.toStdString();
+    // Nothing was registered: the screen stays open with what was typed.
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_FALSE(QDir(DataDir).entryList(QDir::Files).join(u' ').contains(u"品目Mas.txt."_s));
+}
+
+TEST_F(BrokenMaster, StartingAnewKeepsTheOldFileBesideTheNewOne)
+{
+    openBroken();
+    grid().setCells(2, 1, u"新しい品"_s);
+    answerRegisterOkElse(0);
+    EXPECT_TRUE(screen->VtMasSave_Check());
+    EXPECT_EQ(ReadTextFile(masterPath).lines.size(), 1);
+    const FileReadRecord rec = FileReadStatus(masterPath);
+    EXPECT_EQ(rec.state, FileReadState::StartedAnew);
+    QFile kept(rec.keptAs);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), original);
+}
+
+TEST_F(BrokenMaster, AFileRepairedAndReadAgainIsRegisteredAsUsual)
+{
+    openBroken();
+    dir->writeData(u"品目Mas.txt"_s, {Pork});
+    driver.answerButton(0); // reread
+    screen->RetryBtn->click();
+    driver.answerButton(0); // register
+    EXPECT_TRUE(screen->VtMasSave_Check());
+    EXPECT_EQ(driver.askedCount(Kind::Confirm), 2);
+    EXPECT_EQ(fileLines(), QStringList{Pork});
 }
 
 TEST_F(MasterScreen, AnItemOfAnUnlistedCategoryIsWrittenLast)
