@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 QString ProgramDir;
 QString DataDir;
 QString ScrJpgDir;
@@ -159,6 +161,12 @@ QStringList RemoveSaveLeftovers(const QString& folder)
     for (const QString& name : names) {
         const QRegularExpressionMatch m = leftover.match(name);
         if (!m.hasMatch())
+            continue;
+        // Six digits or six small letters is what a person names a copy ("backup", "202612");
+        // a save's random name hardly ever is, so such a file is left alone.
+        const QString suffix = name.right(6);
+        if (std::all_of(suffix.begin(), suffix.end(), [](QChar c) { return c.isDigit(); })
+            || std::all_of(suffix.begin(), suffix.end(), [](QChar c) { return c >= u'a' && c <= u'z'; }))
             continue;
         const QString saved = m.captured(1);
         const QString ext = ExtensionPart(saved).toLower();

@@ -113,11 +113,11 @@ TEST(DataFolderLock, AHolderThatEndedButWasNotYetReapedIsDead)
 TEST(SaveLeftovers, OnlyTemporaryCopiesOfTheProgramsOwnFilesAreRemoved)
 {
     TestProgramDir dir;
-    const QStringList leftovers{u"品目Mas.txt.a1B2c3"_s, u"Prg基本.txt.QwErTy"_s, u"棚卸分類.txt.000000"_s,
-                                u"061214.zik.Xy12Zz"_s, u"061214.ord.abcdef"_s, u"分類AB.tvt.Ab3dE9"_s};
+    const QStringList leftovers{u"品目Mas.txt.a1B2c3"_s, u"Prg基本.txt.QwErTy"_s, u"棚卸分類.txt.0a00Z0"_s,
+                                u"061214.zik.Xy12Zz"_s, u"061214.ord.abcDef"_s, u"分類AB.tvt.Ab3dE9"_s};
     const QStringList kept{u"品目Mas.txt"_s, u"品目Mas.txt.a1B2c"_s, u"品目Mas.txt.a1B2c3d"_s, u"品目Mas.txt.a1-2c3"_s,
                            u"memo.txt.a1B2c3"_s, u"品目Mas.txt.20261215-134501"_s, u"061214.zik"_s,
-                           DataFolderLock::FileName()};
+                           u"品目Mas.txt.backup"_s, u"品目Mas.txt.202612"_s, DataFolderLock::FileName()};
     for (const QString& name : leftovers + kept)
         Write(dir.dataPath(name), "x");
     QStringList removed = RemoveSaveLeftovers(DataDir);
