@@ -27,7 +27,7 @@ const QString SampleOfferedKey = QStringLiteral("SampleOffered");
 void Report(const QString& error)
 {
     if (!error.isEmpty())
-        NoticeBox(QStringLiteral(u"エラー"), error);
+        ErrorBox(QStringLiteral(u"エラー"), error);
 }
 } // namespace
 
