@@ -42,8 +42,20 @@ public:
     void SavePlacement();
 
     static WindowPlacement placementOf(const QWidget* w);
+    // Applies a record; a title bar that would lie off every screen comes back onto the nearest.
     static void applyPlacement(QWidget* w, WindowPlacement p);
+    // The outer rectangle moved (if need be) so that its title bar can be reached on some screen.
+    static QRect reachable(const QRect& frame);
+
+protected:
+    // Follows the screen's placement while it is shown.
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     QWidget* screen_;
+    // The placement the screen had when it was last shown; what is saved once it is hidden. After
+    // a window is hidden, the window system may still report it where its frame was (its inner
+    // rectangle at the frame's corner, the old frame still counted): saving that would move the
+    // window up and left by its frame on every run.
+    WindowPlacement shown_;
 };
