@@ -431,13 +431,17 @@ void TVtMenuF::applyWindowStyle(int style)
 {
     style_ = style;
     const bool visible = isVisible();
-    const QRect geo = geometry();
+    // The outer corner stays where it is (or where a restored placement put it): keeping the inner
+    // rectangle instead would push a gained title bar above the corner, run after run.
+    const QPoint corner = pos();
+    const QSize inner = size();
     Qt::WindowFlags flags = Qt::Window;
     if (style == 0)
         flags |= Qt::FramelessWindowHint;
     if (windowFlags() != flags) {
         setWindowFlags(flags);
-        setGeometry(geo);
+        move(corner);
+        resize(inner);
         if (visible)
             show();
     }

@@ -72,6 +72,51 @@ TEST_F(Menu, AFreshInstallationIsFramelessAndSilentAndItsChoicesSurviveTheRun)
     EXPECT_FALSE(next->windowFlags() & Qt::FramelessWindowHint);
 }
 
+// Where the window system has put the menu's outer frame, once it is shown.
+QRect ShownFrame(QWidget* w)
+{
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+    return w->frameGeometry();
+}
+
+TEST_F(Menu, TheFramedMenuComesBackWhereItWasRunAfterRun)
+{
+    WriteSettingInt(u"MainMenu"_s, u"TBarBtn"_s, 1);
+    const QPoint placed(300, 200);
+    QRect first;
+    {
+        auto menu = makeMenu();
+        menu->show();
+        ShownFrame(menu.get());
+        menu->move(placed);  // the frame's top left, as the user dragged it
+        first = ShownFrame(menu.get());
+        ASSERT_EQ(first.topLeft(), placed);
+        menu->MMen(4);
+    }
+    for (int run = 1; run <= 3; ++run) {
+        auto menu = makeMenu();
+        menu->show();
+        EXPECT_EQ(ShownFrame(menu.get()), first) << "run " << run;
+        EXPECT_EQ(menu->size(), QSize(510, 357)) << "run " << run;
+        menu->MMen(4);
+    }
+}
+
+TEST_F(Menu, ChangingTheWindowStyleKeepsTheOuterCornerInPlace)
+{
+    auto menu = makeMenu();
+    menu->show();
+    menu->move(120, 90);
+    ASSERT_EQ(ShownFrame(menu.get()).topLeft(), QPoint(120, 90));
+    for (const int style : {1, 0, 1}) {
+        menu->TBarBtnClick();
+        ASSERT_EQ(menu->windowStyle(), style);
+        // A title bar gained above the old corner could lie off the screen.
+        EXPECT_EQ(ShownFrame(menu.get()).topLeft(), QPoint(120, 90)) << "style " << style;
+        EXPECT_EQ(menu->size(), QSize(510, 357)) << "style " << style;
+    }
+}
+
 TEST_F(Menu, ToolButtonHintsStayTheSameInBothWindowStyles)
 {
     auto menu = makeMenu();
