@@ -242,6 +242,20 @@ int InkPixels(const QImage& img)
     return n;
 }
 
+// The rectangle covered by the dark opaque pixels of an image: black text on a light ground, the
+// see-through corners and the shadow of a hint left out.
+QRect InkBounds(const QImage& img)
+{
+    QRect r;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb px = img.pixel(x, y);
+            if (qAlpha(px) == 255 && qGray(px) < 100)
+                r |= QRect(x, y, 1, 1);
+        }
+    return r;
+}
+
 TEST(THintEx, ShowsEveryCharacterOfTheHint)
 {
     // The tool bars are single characters: a hint that loses its end loses the meaning.
@@ -286,6 +300,14 @@ TEST(THintEx, ShowsEveryCharacterOfTheHint)
                 const int expected = InkPixels(free);
                 ASSERT_GT(expected, 0);
                 EXPECT_GE(InkPixels(shown), expected * 97 / 100)
+                    << text.toStdString() << " " << f.toString().toStdString() << " shadow " << shadow;
+                // A character that does not fit wraps onto a second line the window has no room for:
+                // the ink ends early and is no longer one line high.
+                const QRect freeInk = InkBounds(free);
+                const QRect shownInk = InkBounds(shown.convertToFormat(QImage::Format_ARGB32));
+                EXPECT_GE(shownInk.width(), freeInk.width() - 1)
+                    << text.toStdString() << " " << f.toString().toStdString() << " shadow " << shadow;
+                EXPECT_LE(shownInk.height(), freeInk.height() + 1)
                     << text.toStdString() << " " << f.toString().toStdString() << " shadow " << shadow;
                 hint.hide();
             }
