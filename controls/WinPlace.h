@@ -53,9 +53,7 @@ protected:
 
 private:
     QWidget* screen_;
-    // The placement the screen had when it was last shown; what is saved once it is hidden. After
-    // a window is hidden, the window system may still report it where its frame was (its inner
-    // rectangle at the frame's corner, the old frame still counted): saving that would move the
-    // window up and left by its frame on every run.
+    // The placement the screen had when it was last shown; what is saved once it is hidden, so that
+    // a screen closed while maximised comes back maximised rather than as a hidden one.
     WindowPlacement shown_;
 };
