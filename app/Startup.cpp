@@ -28,7 +28,7 @@ namespace {
 void Report(const QString& error)
 {
     if (!error.isEmpty())
-        NoticeBox(QStringLiteral(u"エラー"), error);
+        ErrorBox(QStringLiteral(u"エラー"), error);
 }
 } // namespace
 

@@ -18,7 +18,11 @@
 #include "data/TidyUp.h"
 #include "dialogs/Outside.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
+#include <QKeyEvent>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QLinearGradient>
@@ -47,6 +51,34 @@ QFont GothicFont(int pixelSize, bool bold, bool italic = false)
     f.setItalic(italic);
     return f;
 }
+
+// F1 opens the help of the window in front: the screen's own help button when it has one (so the
+// screen's topic opens), the program's contents otherwise. Works above modal screens too.
+class HelpKey : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_F1
+            || static_cast<QKeyEvent*>(e)->modifiers() != Qt::NoModifier || !watched->isWidgetType())
+            return false;
+        QWidget* front = QApplication::activeModalWidget();
+        if (!front)
+            front = static_cast<QWidget*>(watched)->window();
+        if (front && front->objectName() == QStringLiteral("HelpWindow"))
+            return true;
+        const QList<QAbstractButton*> buttons = front ? front->findChildren<QAbstractButton*>(QStringLiteral("HelpBtn"))
+                                                      : QList<QAbstractButton*>();
+        for (QAbstractButton* b : buttons) {
+            if (b->isVisible() && b->isEnabled()) {
+                b->click();
+                return true;
+            }
+        }
+        ShowHelpTopic(QStringLiteral("HLP000001"));
+        return true;
+    }
+};
 
 } // namespace
 
@@ -174,6 +206,15 @@ TVtMenuF::TVtMenuF(QWidget* parent) : QWidget(parent)
 
     background_ = DesignedBackground(size());
 
+    qApp->installEventFilter(new HelpKey(this));
+    // Coming back from another program is no activation from within the program: no greeting.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive)
+            cameFromOutside_ = true;
+        else if (QGuiApplication::focusWindow() && QGuiApplication::focusWindow() != windowHandle())
+            cameFromOutside_ = false; // the user came back to another window of ours
+    });
+
     // 2. Placement, 3. sound and window style, 4. calendar.
     WinPlace1->RestorePlacement();
     SoundOn = ReadSettingBool(MenuSection, QStringLiteral("SoundOnFlg"), false);
@@ -257,8 +298,13 @@ void TVtMenuF::Restart()
 
 bool TVtMenuF::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate)
-        FormActivate();
+    if (e->type() == QEvent::WindowActivate) {
+        if (activated_ && cameFromOutside_)
+            showSoundState();
+        else
+            FormActivate();
+        cameFromOutside_ = false;
+    }
     else if (e->type() == QEvent::Show && !activated_) {
         // Without a window manager no activation may ever come; the one-time set-up must not
         // depend on it.
@@ -269,6 +315,20 @@ bool TVtMenuF::event(QEvent* e)
         });
     }
     return QWidget::event(e);
+}
+
+void TVtMenuF::closeEvent(QCloseEvent* e)
+{
+    QWidget::closeEvent(e);
+    if (!e->isAccepted())
+        return;
+    // The help window and any other window left open must not keep the program alive: the
+    // settings are written only when the event loop ends.
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows)
+        if (w != this && w->isVisible() && !w->isModal())
+            w->close();
+    QCoreApplication::quit();
 }
 
 void TVtMenuF::FormActivate()
@@ -326,7 +386,7 @@ void TVtMenuF::SpeedButtonClick(int tag)
         if (loadBackground(chosen, &error))
             WriteSettingText(MenuSection, QStringLiteral("BackGrp"), chosen);
         else
-            NoticeBox(QStringLiteral(u"バックイメ－ジ"), QStringLiteral(u"画像を読めません。,") + error);
+            ErrorBox(QStringLiteral(u"バックイメ－ジ"), error, QStringLiteral(u"画像を読めません。"));
         break;
     }
     case 4:
@@ -371,13 +431,17 @@ void TVtMenuF::applyWindowStyle(int style)
 {
     style_ = style;
     const bool visible = isVisible();
-    const QRect geo = geometry();
+    // The outer corner stays where it is (or where a restored placement put it): keeping the inner
+    // rectangle instead would push a gained title bar above the corner, run after run.
+    const QPoint corner = pos();
+    const QSize inner = size();
     Qt::WindowFlags flags = Qt::Window;
     if (style == 0)
         flags |= Qt::FramelessWindowHint;
     if (windowFlags() != flags) {
         setWindowFlags(flags);
-        setGeometry(geo);
+        move(corner);
+        resize(inner);
         if (visible)
             show();
     }

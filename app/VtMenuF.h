@@ -80,6 +80,8 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    // The main window: closing it ends the program, whatever other window is still open.
+    void closeEvent(QCloseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -95,6 +97,8 @@ private:
     bool activated_ = false;
     QImage background_;
     QString backgroundPath_;
+    // The application was left for another program; the next activation is the user coming back.
+    bool cameFromOutside_ = false;
     bool resizing_ = false;
     QPoint resizeStart_;
     QSize resizeStartSize_;

@@ -1,5 +1,7 @@
 // ストックル: start-up and shutdown.
 #include "app/AppInfo.h"
+#include "app/FrontRequest.h"
+#include "app/Translations.h"
 #include "app/Startup.h"
 #include "app/VtMenuF.h"
 #include "base/DataFolderLock.h"
@@ -7,15 +9,21 @@
 #include "dialogs/RealDriver.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 int main(int argc, char** argv)
 {
-    // A second copy ends at once, silently, before it shows or writes anything.
+    // A second copy ends at once, before it shows or writes anything; the user who started it
+    // again wants to see the running copy, so that one is asked to come to the front.
     InstanceGuard guard;
-    if (!guard.tryAcquire())
+    if (!guard.tryAcquire()) {
+        QCoreApplication asking(argc, argv);
+        AskRunningCopyToFront(QString::fromUtf16(GuardName));
         return 0;
+    }
 
     QApplication app(argc, argv);
+    InstallQtTranslation(app);
     QApplication::setApplicationName(QString::fromUtf16(AppTitle));
     QApplication::setApplicationDisplayName(QString::fromUtf16(AppTitle));
     QApplication::setOrganizationName(QStringLiteral("DeskApp"));
@@ -33,6 +41,12 @@ int main(int argc, char** argv)
     int code = 0;
     {
         std::unique_ptr<Screens> screens = CreateScreens(&driver);
+        TVtMenuF* menu = screens->menu.get();
+        FrontRequestServer front(QString::fromUtf16(GuardName), [menu]() -> QWidget* {
+            QWidget* modal = QApplication::activeModalWidget();
+            return modal ? modal : menu;
+        });
+        front.listen();
         screens->menu->show();
         code = app.exec();
         // Every screen saves its settings; the menu plays its closing sound and waits.

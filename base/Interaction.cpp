@@ -111,6 +111,22 @@ bool ConfirmBox(const QString& title, const QString& text, bool focusOk)
                          focusOk ? 0 : 1);
 }
 
+bool ErrorBox(const QString& title, const QString& error, const QString& lead)
+{
+    Question q;
+    q.kind = Kind::Notice;
+    q.title = title;
+    q.lines = lead.isEmpty() ? QStringList() : CommaTextToList(lead);
+    const QStringList own = QString(error).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n');
+    for (const QString& line : own)
+        if (!line.trimmed().isEmpty())
+            q.lines << line.trimmed();
+    q.buttons = QStringList{QStringLiteral("OK")};
+    const bool ok = Ask(q).button == 0;
+    PlayResult(ok);
+    return ok;
+}
+
 namespace {
 QString FileQuestion(const QString& kind, const QString& folder, const QString& filter,
                      const QString& defaultSuffix, const QString& proposedName)

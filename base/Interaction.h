@@ -68,6 +68,10 @@ void InfoBox(const QString& text);
 bool AskYesNo(const QString& text);
 bool NoticeBox(const QString& title, const QString& text);
 bool ConfirmBox(const QString& title, const QString& text, bool focusOk);
+// A system error (a file and the platform's reason) in the NoticeBox dialog. The error is shown
+// whole: it is not comma text, only its own line breaks start new lines. `lead` is comma text
+// shown above it.
+bool ErrorBox(const QString& title, const QString& error, const QString& lead = {});
 
 // --- File choosers ----------------------------------------------------------------------------
 // Returns the chosen path, or an empty text when cancelled.

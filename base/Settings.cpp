@@ -46,7 +46,15 @@ bool SameName(const QString& a, const QString& b)
 
 void DefaultReport(const QString& message)
 {
-    NoticeBox(QStringLiteral("エラー"), ListToCommaText({message}));
+    ErrorBox(QStringLiteral("エラー"), message);
+}
+
+// What was reported in this run: the screens write their keys one by one at the end, and a file
+// that cannot take one cannot take the next either.
+QStringList& Reported()
+{
+    static QStringList reported;
+    return reported;
 }
 
 std::function<void(const QString&)>& Reporter()
@@ -57,6 +65,9 @@ std::function<void(const QString&)>& Reporter()
 
 void Report(const QString& message)
 {
+    if (Reported().contains(message))
+        return;
+    Reported() << message;
     if (Reporter())
         Reporter()(message);
 }
@@ -309,4 +320,5 @@ void WriteSettingText(const QString& section, const QString& key, const QString&
 void SetSettingsErrorReporter(std::function<void(const QString&)> reporter)
 {
     Reporter() = reporter ? std::move(reporter) : std::function<void(const QString&)>(DefaultReport);
+    Reported().clear();
 }

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QWidget>
+#include <cmath>
 
 namespace {
 TAppHint* theHint = nullptr;
@@ -122,12 +123,26 @@ THintEx::THintEx(TAppHint* style)
     setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
+namespace {
+// Hints wider than this wrap onto further lines.
+constexpr qreal MaxTextWidth = 400;
+constexpr int TextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+}
+
 QSize THintEx::hintSize(const QString& text) const
 {
-    const QFontMetrics fm(style_->font());
-    const QRect r = fm.boundingRect(QRect(0, 0, 400, 2000), Qt::TextWordWrap, text);
+    // Measured for this window's device, with the flags the painting uses; rounded up and a pixel
+    // to spare, so that the last character never wraps onto a line that is cut off.
+    const QFontMetricsF fm(style_->font(), this);
+    const QRectF r = fm.boundingRect(QRectF(0, 0, MaxTextWidth, 1e6), TextFlags, text);
     const int shadow = style_->shadow() ? ShadowSize : 0;
-    return {r.width() + 2 * Padding + shadow, r.height() + 2 * Padding + shadow};
+    return {int(std::ceil(r.width())) + 1 + 2 * Padding + shadow, int(std::ceil(r.height())) + 2 * Padding + shadow};
+}
+
+QRect THintEx::textRect() const
+{
+    const int shadow = style_->shadow() ? ShadowSize : 0;
+    return rect().adjusted(Padding, Padding, -Padding - shadow, -Padding - shadow);
 }
 
 void THintEx::showHint(const QString& text, const QPoint& globalPos)
@@ -156,5 +171,5 @@ void THintEx::paintEvent(QPaintEvent*)
     Q_EMIT style_->OnPaint(&p, body.toRect(), text_);
     p.setFont(style_->font());
     p.setPen(style_->fontColor());
-    p.drawText(body.adjusted(Padding, Padding, -Padding, -Padding), Qt::TextWordWrap, text_);
+    p.drawText(textRect(), TextFlags, text_);
 }

@@ -13,6 +13,8 @@ public:
     QString text() const { return text_; }
     // The size the text needs, the shadow included.
     QSize hintSize(const QString& text) const;
+    // Where the text is drawn: the rectangle it was measured for.
+    QRect textRect() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -1,6 +1,9 @@
 #include "controls/WinPlace.h"
 
 #include <QDataStream>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QIODevice>
 #include <QSettings>
 #include <QWidget>
@@ -57,6 +60,63 @@ WindowPlacement WindowPlacement::fromBytes(const QByteArray& bytes)
 TWinPlace::TWinPlace(QWidget* screen) : QObject(screen), screen_(screen)
 {
     setObjectName(QStringLiteral("WinPlace1"));
+    screen_->installEventFilter(this);
+}
+
+bool TWinPlace::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == screen_) {
+        switch (e->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowStateChange:
+        case QEvent::Show:
+        case QEvent::Close:
+            if (screen_->isVisible())
+                shown_ = placementOf(screen_);
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+QRect TWinPlace::reachable(const QRect& frame)
+{
+    // The strip a user takes the window by; at least this much of it must be on a screen.
+    constexpr int TitleHeight = 24;
+    constexpr int MinVisible = 40;
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.isEmpty())
+        return frame;
+    const QRect title(frame.left(), frame.top(), frame.width(), qMin(TitleHeight, frame.height()));
+    for (const QScreen* s : screens) {
+        const QRect hit = title.intersected(s->availableGeometry());
+        if (hit.width() >= qMin(MinVisible, title.width()) && hit.top() == title.top())
+            return frame;
+    }
+    // The nearest screen: the one whose area is closest to the window's top-left corner.
+    const QScreen* nearest = screens.first();
+    qint64 best = -1;
+    for (const QScreen* s : screens) {
+        const QRect a = s->availableGeometry();
+        const qint64 dx = frame.left() < a.left() ? a.left() - frame.left() : frame.left() > a.right() ? frame.left() - a.right() : 0;
+        const qint64 dy = frame.top() < a.top() ? a.top() - frame.top() : frame.top() > a.bottom() ? frame.top() - a.bottom() : 0;
+        const qint64 d = dx * dx + dy * dy;
+        if (best < 0 || d < best) {
+            best = d;
+            nearest = s;
+        }
+    }
+    const QRect a = nearest->availableGeometry();
+    QRect r = frame;
+    // Within the screen where it fits; its top-left corner on the screen where it is larger.
+    r.moveLeft(qMax(a.left(), qMin(r.left(), a.right() + 1 - r.width())));
+    r.moveTop(qMax(a.top(), qMin(r.top(), a.bottom() + 1 - r.height())));
+    if (r.left() + MinVisible > a.right() + 1 || r.left() < a.left())
+        r.moveLeft(a.left());
+    return r;
 }
 
 QString TWinPlace::KeyName()
@@ -105,8 +165,9 @@ void TWinPlace::applyPlacement(QWidget* w, WindowPlacement p)
         return; // an all-zero or broken record is refused: the screen stays where it was designed
     if (!w->isVisible())
         p.showCmd = WindowPlacement::ShowHide; // restoring never shows a screen
-    w->move(p.normal.topLeft());
-    w->resize(p.normal.size());
+    const QRect frame = reachable(p.normal);
+    w->move(frame.topLeft());
+    w->resize(frame.size());
     switch (p.showCmd) {
     case WindowPlacement::ShowMaximized: w->showMaximized(); break;
     case WindowPlacement::ShowMinimized: w->showMinimized(); break;
@@ -122,11 +183,13 @@ void TWinPlace::RestorePlacement()
     // A missing value reads as an all-zero record, which is refused.
     const QByteArray bytes = store->value(name).toByteArray();
     applyPlacement(screen_, WindowPlacement::fromBytes(bytes));
+    shown_ = WindowPlacement(); // placed anew: what it had when shown no longer holds
 }
 
 void TWinPlace::SavePlacement()
 {
     auto store = OpenStore();
-    store->setValue(valueName(), placementOf(screen_).toBytes());
+    const WindowPlacement p = !screen_->isVisible() && shown_.isValid() ? shown_ : placementOf(screen_);
+    store->setValue(valueName(), p.toBytes());
     store->sync();
 }

@@ -42,8 +42,18 @@ public:
     void SavePlacement();
 
     static WindowPlacement placementOf(const QWidget* w);
+    // Applies a record; a title bar that would lie off every screen comes back onto the nearest.
     static void applyPlacement(QWidget* w, WindowPlacement p);
+    // The outer rectangle moved (if need be) so that its title bar can be reached on some screen.
+    static QRect reachable(const QRect& frame);
+
+protected:
+    // Follows the screen's placement while it is shown.
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     QWidget* screen_;
+    // The placement the screen had when it was last shown; what is saved once it is hidden, so that
+    // a screen closed while maximised comes back maximised rather than as a hidden one.
+    WindowPlacement shown_;
 };

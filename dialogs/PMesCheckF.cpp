@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
+#include <QTextLayout>
 #include <QTimer>
 #include <cmath>
 
@@ -23,6 +25,35 @@ constexpr int NoLeft = DialogWidth - OkLeft - ButtonWidth;
 // Without "NO" the OK button moves this far to the right, to the middle.
 constexpr int SingleShift = 60;
 const QString DesignTitle = QStringLiteral(u"確　認");
+// Room the panel's frame and rounded corners take from each side of a line.
+constexpr int LineInset = 12;
+
+// Breaks every message line into lines of at most `width` pixels: at blanks where there are any,
+// anywhere else (Japanese text and file paths have none). Nothing is dropped but the blanks at a break.
+QStringList WrapLines(const QStringList& lines, const QFont& font, int width)
+{
+    QStringList out;
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    for (const QString& line : lines) {
+        if (QFontMetrics(font).horizontalAdvance(line) <= width) {
+            out << line;
+            continue;
+        }
+        QTextLayout layout(line, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+            l.setLineWidth(width);
+            QString piece = line.mid(l.textStart(), l.textLength());
+            while (piece.endsWith(u' '))
+                piece.chop(1);
+            out << piece;
+        }
+        layout.endLayout();
+    }
+    return out;
+}
 }
 
 TPMesCheckF::TPMesCheckF(QWidget* parent)
@@ -89,13 +120,16 @@ void TPMesCheckF::setup(const QString& title, const QStringList& lines, const QS
 {
     TaitolTx->setText(title);
     TaitolTx->setVisible(!title.isEmpty());
-    CkPanel->setLines(lines);
+    // Long lines (a file path and the platform's reason) wrap instead of running out of the panel.
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
+    const QStringList shown = WrapLines(lines, CkPanel->font(), DialogWidth - 2 * Margin - 2 * LineInset - scrollBar);
+    CkPanel->setLines(shown);
     OkBtn->setText(okCaption);
     NOBtn->setText(noCaption);
     NOBtn->setVisible(noShown);
     start_ = noShown && !okPreselected ? NOBtn : OkBtn;
 
-    int h = designHeight(int(lines.size()), CkPanel->font(), logicalDpiY());
+    int h = designHeight(int(shown.size()), CkPanel->font(), logicalDpiY());
     // A very long message must not run off the screen: the panel scrolls instead.
     if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
         h = qMin(h, s->availableGeometry().height() - 40);

@@ -106,8 +106,15 @@ HelpWindow* RealDriver::helpWindow() const
 
 void RealDriver::showHelp(const QString& topic)
 {
+    // Help asked for on a modal screen belongs to that screen: it lies above it and takes input,
+    // where a window of its own would stand blocked behind it.
+    QWidget* owner = QApplication::activeModalWidget();
+    if (owner && owner == help_)
+        owner = help_->parentWidget();
     if (!help_)
-        help_ = new HelpWindow;
+        help_ = new HelpWindow(owner);
+    else if (help_->parentWidget() != owner)
+        help_->setParent(owner, help_->windowFlags());
     help_->showTopic(HelpFilePath(), topic);
 }
 

@@ -21,6 +21,7 @@
 #include "sheet/SeLiWdFm.h"
 #include "sheet/TreeVFm.h"
 
+#include <QKeyEvent>
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -332,6 +333,15 @@ void TVtMasF::TInpSgFm1ScCopyBtnClick()
 {
     if (ScreenCopyHook())
         ScreenCopyHook()(this);
+}
+
+void TVtMasF::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void TVtMasF::TInpSgFm1HelpBtnClick()

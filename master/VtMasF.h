@@ -90,6 +90,8 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void done(int r) override;
+    // Escape belongs to the grid (it restores the cell being edited); it never closes the screen.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     bool closing_ = false;

@@ -9,7 +9,14 @@
 #include "controls/VMenu2.h"
 #include "dialogs/Outside.h"
 
+#include "../dialogs/WhenModal.h"
+#include "dialogs/RealDriver.h"
+
 #include <QBuffer>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
 #include <QFile>
 #include <QImage>
 #include <QToolButton>
@@ -63,6 +70,51 @@ TEST_F(Menu, AFreshInstallationIsFramelessAndSilentAndItsChoicesSurviveTheRun)
     EXPECT_TRUE(SoundOn);
     EXPECT_EQ(next->windowStyle(), 1);
     EXPECT_FALSE(next->windowFlags() & Qt::FramelessWindowHint);
+}
+
+// Where the window system has put the menu's outer frame, once it is shown.
+QRect ShownFrame(QWidget* w)
+{
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+    return w->frameGeometry();
+}
+
+TEST_F(Menu, TheFramedMenuComesBackWhereItWasRunAfterRun)
+{
+    WriteSettingInt(u"MainMenu"_s, u"TBarBtn"_s, 1);
+    const QPoint placed(300, 200);
+    QRect first;
+    {
+        auto menu = makeMenu();
+        menu->show();
+        ShownFrame(menu.get());
+        menu->move(placed);  // the frame's top left, as the user dragged it
+        first = ShownFrame(menu.get());
+        ASSERT_EQ(first.topLeft(), placed);
+        menu->MMen(4);
+    }
+    for (int run = 1; run <= 3; ++run) {
+        auto menu = makeMenu();
+        menu->show();
+        EXPECT_EQ(ShownFrame(menu.get()), first) << "run " << run;
+        EXPECT_EQ(menu->size(), QSize(510, 357)) << "run " << run;
+        menu->MMen(4);
+    }
+}
+
+TEST_F(Menu, ChangingTheWindowStyleKeepsTheOuterCornerInPlace)
+{
+    auto menu = makeMenu();
+    menu->show();
+    menu->move(120, 90);
+    ASSERT_EQ(ShownFrame(menu.get()).topLeft(), QPoint(120, 90));
+    for (const int style : {1, 0, 1}) {
+        menu->TBarBtnClick();
+        ASSERT_EQ(menu->windowStyle(), style);
+        // A title bar gained above the old corner could lie off the screen.
+        EXPECT_EQ(ShownFrame(menu.get()).topLeft(), QPoint(120, 90)) << "style " << style;
+        EXPECT_EQ(menu->size(), QSize(510, 357)) << "style " << style;
+    }
 }
 
 TEST_F(Menu, ToolButtonHintsStayTheSameInBothWindowStyles)
@@ -154,6 +206,41 @@ TEST_F(Menu, ChoosingABackgroundStoresItAtOnceUnlessItCannotBeRead)
     EXPECT_EQ(menu->backgroundPath(), good);
 }
 
+TEST_F(Menu, APictureThatCannotBeReadIsReportedWithItsFileAndReasonWhole)
+{
+    auto menu = makeMenu();
+    const QString broken = brokenFile(u"not a picture.jpg"_s);
+    driver.answerText(broken);
+    menu->SpeedButtonClick(3);
+    ASSERT_EQ(driver.last().kind, Kind::Notice);
+    const QStringList lines = driver.last().lines;
+    // One line carries the file and the platform's reason; nothing is split at its blanks.
+    bool whole = false;
+    for (const QString& line : lines)
+        whole = whole || (line.contains(QDir::toNativeSeparators(broken)) && line.size() > broken.size() + 3);
+    EXPECT_TRUE(whole) << lines.join(u'|').toStdString();
+    EXPECT_LE(lines.size(), 2) << lines.join(u'|').toStdString();
+}
+
+TEST_F(Menu, ActivationFromAnotherProgramIsQuiet)
+{
+    WriteSettingBool(u"MainMenu"_s, u"SoundOnFlg"_s, true);
+    auto menu = makeMenu();
+    menu->show();
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(menu.get(), &activate);
+    ASSERT_TRUE(menu->firstActivationDone());
+    // The user went to another program and comes back: no sounds.
+    driver.clear();
+    Q_EMIT qApp->applicationStateChanged(Qt::ApplicationInactive);
+    Q_EMIT qApp->applicationStateChanged(Qt::ApplicationActive);
+    QCoreApplication::sendEvent(menu.get(), &activate);
+    EXPECT_TRUE(driver.sounds.isEmpty()) << driver.sounds.size();
+    // A screen of the program closed: the menu greets again.
+    QCoreApplication::sendEvent(menu.get(), &activate);
+    EXPECT_EQ(driver.sounds, (QList<int>{7, 6}));
+}
+
 TEST_F(Menu, EntriesOpenTheirScreensAndClearTheSelection)
 {
     auto menu = makeMenu();
@@ -211,6 +298,74 @@ TEST_F(Menu, ExitClosesTheMenu)
     menu->show();
     menu->MMen(4);
     EXPECT_FALSE(menu->isVisible());
+}
+
+// The help window, when one is open.
+QWidget* OpenHelpWindow()
+{
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows)
+        if (w->objectName() == u"HelpWindow"_s && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+// The real driver for one test; the scripted one comes back afterwards.
+class RealDriverScope {
+public:
+    RealDriverScope() { previous_ = SetInteractionDriver(&InstallRealDriver()); }
+    ~RealDriverScope() { SetInteractionDriver(previous_); }
+
+private:
+    InteractionDriver* previous_;
+};
+
+TEST_F(Menu, ExitEndsTheProgramWithTheHelpWindowOpen)
+{
+    auto menu = makeMenu();
+    RealDriverScope real;
+    menu->show();
+    bool helpWasOpen = false;
+    bool gaveUp = false;
+    QTimer::singleShot(0, menu.get(), [&] {
+        menu->SpeedButtonClick(4);
+        helpWasOpen = OpenHelpWindow() != nullptr;
+        menu->MMen(4);
+    });
+    // Only a safety net: a loop that never ends would hang the run.
+    QTimer::singleShot(20000, qApp, [&] {
+        gaveUp = true;
+        QCoreApplication::exit(1);
+    });
+    QApplication::exec();
+    EXPECT_TRUE(helpWasOpen);
+    EXPECT_FALSE(gaveUp) << "the event loop ran on after the menu closed";
+    EXPECT_EQ(OpenHelpWindow(), nullptr);
+}
+
+TEST_F(Menu, F1OpensTheHelpOfTheScreenInFront)
+{
+    auto menu = makeMenu();
+    menu->show();
+    QDialog screen(menu.get());
+    auto* help = new QToolButton(&screen);
+    help->setObjectName(u"HelpBtn"_s);
+    QObject::connect(help, &QToolButton::clicked, &screen, [] { ShowHelpTopic(u"HLP000030"_s); });
+    auto* edit = new QLineEdit(&screen);
+    bool pressed = false;
+    WhenModal([&](QWidget* w) {
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_F1);
+        pressed = true;
+        w->close();
+    });
+    screen.exec();
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(driver.helpTopics, QStringList{u"HLP000030"_s});
+    // Without a screen of its own the menu's topic opens.
+    driver.clear();
+    QTest::keyClick(menu.get(), Qt::Key_F1);
+    EXPECT_EQ(driver.helpTopics, QStringList{u"HLP000001"_s});
 }
 
 TEST_F(Menu, ToolButtons)

@@ -113,6 +113,21 @@ TEST(Settings, FailedWriteIsReportedAndTheFileKept)
     EXPECT_EQ(driver.askedCount(Kind::Notice), 2);
 }
 
+TEST(Settings, AFileThatCannotBeWrittenIsReportedOncePerRun)
+{
+    // The screens write their keys one by one at the end: one message, not one per key.
+    TestProgramDir dir;
+    ScriptedDriver driver;
+    QDir().mkpath(SettingsFilePath());
+    for (const char* key : {"SoundOnFlg", "TBarBtn", "BkColor", "SGridEx1", "SgKSelV", "PrinSelStr"})
+        WriteSettingInt(QStringLiteral("MainMenu"), QString::fromLatin1(key), 1);
+    ASSERT_EQ(driver.askedCount(Kind::Notice), 1);
+    // The reason is shown whole, as one line naming the file.
+    const QStringList lines = driver.last().lines;
+    ASSERT_EQ(lines.size(), 1) << lines.join(u'|').toStdString();
+    EXPECT_TRUE(lines[0].contains(QDir::toNativeSeparators(SettingsFilePath())));
+}
+
 TEST(Settings, ReporterCanBeReplaced)
 {
     TestProgramDir dir;

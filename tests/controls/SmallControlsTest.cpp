@@ -9,8 +9,10 @@
 #include "controls/VLabel4d.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QDialog>
 #include <QInputMethodEvent>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -228,6 +230,90 @@ TEST(TAppHint, ShowsTheHintAfterThePauseAndHidesItLater)
     // The platform's own hint is held back.
     QHelpEvent tip(QEvent::ToolTip, QPoint(5, 5), QPoint(5, 5));
     EXPECT_TRUE(hint->eventFilter(&w, &tip));
+}
+
+// Dark pixels of an image: the ink of black text on a light ground.
+int InkPixels(const QImage& img)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 100)
+                ++n;
+    return n;
+}
+
+// The rectangle covered by the dark opaque pixels of an image: black text on a light ground, the
+// see-through corners and the shadow of a hint left out.
+QRect InkBounds(const QImage& img)
+{
+    QRect r;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb px = img.pixel(x, y);
+            if (qAlpha(px) == 255 && qGray(px) < 100)
+                r |= QRect(x, y, 1, 1);
+        }
+    return r;
+}
+
+TEST(THintEx, ShowsEveryCharacterOfTheHint)
+{
+    // The tool bars are single characters: a hint that loses its end loses the meaning.
+    QObject owner;
+    TAppHint* style = TAppHint::create(&owner);
+    ASSERT_NE(style, nullptr);
+    style->setColor(Qt::white);
+    style->setFontColor(Qt::black);
+    THintEx hint(style);
+    for (const bool shadow : {true, false}) {
+        style->setShadow(shadow);
+        // The application's own font (as the menu leaves it) and the Japanese ones, in pixels and points.
+        QList<QFont> fonts{QApplication::font()};
+        for (const QString& family : {QStringLiteral(u"IPAPGothic"), QStringLiteral(u"ＭＳ Ｐゴシック")}) {
+            for (const int size : {12, 13, 15}) {
+                QFont f(family);
+                f.setPixelSize(size);
+                fonts << f;
+            }
+            for (const qreal points : {9.0, 10.5, 11.0}) {
+                QFont f(family);
+                f.setPointSizeF(points);
+                fonts << f;
+            }
+        }
+        for (const QFont& f : fonts) {
+            style->setFont(f);
+            for (const QString& text : {QStringLiteral(u"登録する"), QStringLiteral(u"画面コピ－"), QStringLiteral(u"検索"),
+                                        QStringLiteral(u"新規作成"), QStringLiteral(u"画面をコピ－印刷します。"),
+                                        QStringLiteral(u"サウンド　ＯＮ/ＯＦＦ"), QStringLiteral("Help")}) {
+                hint.showHint(text, QPoint(0, 0));
+                const QImage shown = hint.grab().toImage();
+                // The same text drawn freely in the same font.
+                QImage free(600, 100, QImage::Format_RGB32);
+                free.fill(Qt::white);
+                {
+                    QPainter p(&free);
+                    p.setFont(f);
+                    p.setPen(Qt::black);
+                    p.drawText(QPoint(10, 50), text);
+                }
+                const int expected = InkPixels(free);
+                ASSERT_GT(expected, 0);
+                EXPECT_GE(InkPixels(shown), expected * 97 / 100)
+                    << text.toStdString() << " " << f.toString().toStdString() << " shadow " << shadow;
+                // A character that does not fit wraps onto a second line the window has no room for:
+                // the ink ends early and is no longer one line high.
+                const QRect freeInk = InkBounds(free);
+                const QRect shownInk = InkBounds(shown.convertToFormat(QImage::Format_ARGB32));
+                EXPECT_GE(shownInk.width(), freeInk.width() - 1)
+                    << text.toStdString() << " " << f.toString().toStdString() << " shadow " << shadow;
+                EXPECT_LE(shownInk.height(), freeInk.height() + 1)
+                    << text.toStdString() << " " << f.toString().toStdString() << " shadow " << shadow;
+                hint.hide();
+            }
+        }
+    }
 }
 
 TEST(TCompoString, HalfWidthKatakana)

@@ -1,5 +1,7 @@
 #include "controls/WinPlace.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -65,6 +67,36 @@ TEST(TWinPlace, SavesAndRestoresWithoutShowing)
     EXPECT_EQ(third.size(), QSize(640, 480));
     EXPECT_EQ(third.pos(), again.pos());
     TWinPlace::SetStoreFileForTests(QString());
+}
+
+TEST(TWinPlace, ATitleBarOffEveryScreenComesBackOntoTheNearest)
+{
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize size(510, 357);
+    const struct {
+        const char* what;
+        QPoint stored;
+        QPoint expected;
+    } cases[] = {
+        {"on the screen", avail.topLeft() + QPoint(100, 80), avail.topLeft() + QPoint(100, 80)},
+        {"partly left, title bar reachable", avail.topLeft() + QPoint(-200, 50), avail.topLeft() + QPoint(-200, 50)},
+        {"above the top", avail.topLeft() + QPoint(-6, -120), avail.topLeft()},
+        {"only a sliver left", avail.topLeft() + QPoint(-505, 50), avail.topLeft() + QPoint(0, 50)},
+        {"far right and below", QPoint(avail.right() + 4000, avail.bottom() + 3000),
+         QPoint(avail.right() + 1 - size.width(), avail.bottom() + 1 - size.height())},
+        {"below, title bar under the bottom", QPoint(avail.left() + 40, avail.bottom() + 2),
+         QPoint(avail.left() + 40, avail.bottom() + 1 - size.height())},
+    };
+    for (const auto& c : cases) {
+        WindowPlacement p;
+        p.length = WindowPlacement::RecordSize;
+        p.showCmd = WindowPlacement::ShowNormal;
+        p.normal = QRect(c.stored, size);
+        QWidget w;
+        TWinPlace::applyPlacement(&w, p);
+        EXPECT_EQ(w.pos(), c.expected) << c.what;
+        EXPECT_EQ(w.size(), size) << c.what;
+    }
 }
 
 } // namespace

@@ -55,6 +55,40 @@ TEST(TPMesCheckF, CommaTextLinesAndTheHeightRule)
     EXPECT_EQ(d.TaitolTx->text(), QStringLiteral(u"確　認"));
 }
 
+TEST(TPMesCheckF, LongLinesWrapAndLoseNothing)
+{
+    // System error texts are long and carry file paths; every character must be on screen.
+    const QStringList texts{
+        QStringLiteral("/home/tester/stockle/text/Prg基本.txt を読めません: No such file or directory"),
+        QStringLiteral(u"/home/tester/stockle/text/品目Mas.txt の 12 行目に Shift-JIS でない文字があります。ファイルは読み込みませんでした。"),
+        QStringLiteral("Existing file /home/tester/a/very/long/folder/name/that/does/not/stop/stockle.INI is not writable"),
+        QStringLiteral(u"短い行"),
+    };
+    for (const QString& text : texts) {
+        TPMesCheckF d;
+        d.setup(QStringLiteral(u"エラー"), {text}, QStringLiteral("OK"), false, true, QString());
+        d.show();
+        const QStringList shown = d.CkPanel->lines();
+        ASSERT_FALSE(shown.isEmpty());
+        QString joined = shown.join(QString());
+        QString original = text;
+        joined.remove(u' ');
+        original.remove(u' ');
+        EXPECT_EQ(joined, original);
+        const QFontMetrics fm(d.CkPanel->font(), d.CkPanel);
+        for (int i = 0; i < shown.size(); ++i) {
+            const QRect r = d.CkPanel->lineRect(i);
+            EXPECT_LE(fm.horizontalAdvance(shown[i]), r.width()) << shown[i].toStdString();
+            // Inside what the panel shows, the scroll area's window included.
+            EXPECT_GE(r.top(), 0);
+            EXPECT_LE(r.bottom(), d.CkPanel->height());
+        }
+        // The dialog grows by the lines shown.
+        EXPECT_EQ(d.height(), TPMesCheckF::designHeight(int(shown.size()), d.CkPanel->font(), d.logicalDpiY()));
+        d.hide();
+    }
+}
+
 TEST(TPMesCheckF, EmptyTitleHidesThePlate)
 {
     TPMesCheckF d;

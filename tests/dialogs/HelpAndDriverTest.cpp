@@ -4,7 +4,9 @@
 
 #include "support/ScriptedDriver.h"
 
+#include <QDialog>
 #include <QFile>
+#include "WhenModal.h"
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -132,6 +134,52 @@ TEST(RealDriver, InstallAndHelp)
     EXPECT_TRUE(real.helpWindow()->isVisible());
     EXPECT_EQ(real.helpWindow()->currentFile(), binDir() + QStringLiteral("/TANAPJHP.HLP"));
     real.helpWindow()->close();
+    ResetDataFiles();
+    SetInteractionDriver(before);
+}
+
+// Counts the mouse presses that reach a widget.
+class PressCounter : public QObject {
+public:
+    int presses = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress)
+            ++presses;
+        return false;
+    }
+};
+
+TEST(RealDriver, HelpOpenedFromAModalScreenCanBeUsed)
+{
+    InteractionDriver* before = SetInteractionDriver(&InstallRealDriver());
+    RealDriver& real = InstallRealDriver();
+    SetProgramDir(binDir());
+    QWidget menu;
+    menu.show();
+    QDialog screen(&menu);
+    PressCounter counter;
+    bool reached = false;
+    bool inFront = false;
+    WhenModal([&](QWidget* modal) {
+        ShowHelpTopic(QStringLiteral("HLP000030"));
+        HelpWindow* help = real.helpWindow();
+        if (help && help->isVisible() && help->windowHandle()) {
+            help->browser()->viewport()->installEventFilter(&counter);
+            // Through the window system, where a window behind a modal screen gets nothing.
+            const QPoint at = help->browser()->viewport()->mapTo(help, QPoint(20, 20));
+            QTest::mousePress(help->windowHandle(), Qt::LeftButton, {}, at);
+            QTest::mouseRelease(help->windowHandle(), Qt::LeftButton, {}, at);
+            reached = counter.presses > 0;
+            // It lies above the screen that asked for it.
+            inFront = help->windowHandle()->transientParent() == modal->windowHandle();
+            help->close();
+        }
+        modal->close();
+    });
+    screen.exec();
+    EXPECT_TRUE(reached);
+    EXPECT_TRUE(inFront);
     ResetDataFiles();
     SetInteractionDriver(before);
 }

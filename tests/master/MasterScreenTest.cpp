@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -337,6 +338,20 @@ TEST_F(MasterScreen, ClosingWithoutRegisteringHandsTheRowsToTheMasterListOnly)
         screen.reset();
         ResetItemMaster();
     }
+}
+
+TEST_F(MasterScreen, EscapeRestoresTheCellAndNeverClosesTheScreen)
+{
+    open({Pork, Cabbage, Salt});
+    screen->activateWindow();
+    showNode(0);
+    auto* view = screen->TInpSgFm1->SGridEx1;
+    // Escape with no cell being edited, on the grid and on the screen itself.
+    for (QWidget* target : {static_cast<QWidget*>(view), static_cast<QWidget*>(screen.get())}) {
+        QTest::keyClick(target, Qt::Key_Escape);
+        EXPECT_TRUE(screen->isVisible()) << target->metaObject()->className();
+    }
+    EXPECT_EQ(screen->result(), 0);
 }
 
 TEST_F(MasterScreen, RereadingDropsWhatWasNotRegistered)
