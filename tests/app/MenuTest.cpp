@@ -9,7 +9,8 @@
 #include "controls/VMenu2.h"
 #include "dialogs/Outside.h"
 
-#include "../dialogs/WhenModal.h"
+#include "support/RealDriverScope.h"
+#include "support/WhenModal.h"
 #include "dialogs/RealDriver.h"
 
 #include <QBuffer>
@@ -309,16 +310,6 @@ QWidget* OpenHelpWindow()
             return w;
     return nullptr;
 }
-
-// The real driver for one test; the scripted one comes back afterwards.
-class RealDriverScope {
-public:
-    RealDriverScope() { previous_ = SetInteractionDriver(&InstallRealDriver()); }
-    ~RealDriverScope() { SetInteractionDriver(previous_); }
-
-private:
-    InteractionDriver* previous_;
-};
 
 TEST_F(Menu, ExitEndsTheProgramWithTheHelpWindowOpen)
 {

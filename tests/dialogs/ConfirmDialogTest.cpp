@@ -4,6 +4,7 @@
 #include "support/WhenModal.h"
 #include "controls/CuteButton.h"
 #include "controls/TransPanel.h"
+#include "support/RealDriverScope.h"
 #include "support/ScriptedDriver.h"
 
 #include <QLabel>
@@ -15,16 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The real driver for one test; the previous driver comes back afterwards.
-class RealDriverScope {
-public:
-    RealDriverScope() { previous_ = SetInteractionDriver(&InstallRealDriver()); }
-    ~RealDriverScope() { SetInteractionDriver(previous_); }
-
-private:
-    InteractionDriver* previous_;
-};
 
 void pressKey(QWidget* dialog, Qt::Key key)
 {

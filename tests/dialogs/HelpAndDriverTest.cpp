@@ -6,7 +6,7 @@
 
 #include <QDialog>
 #include <QFile>
-#include "WhenModal.h"
+#include "support/WhenModal.h"
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
