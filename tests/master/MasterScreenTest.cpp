@@ -263,6 +263,35 @@ TEST_F(MasterScreen, AMissingFileIsReportedAndShowsAnEmptyMaster)
     EXPECT_TRUE(editor().isActivated());
 }
 
+TEST_F(MasterScreen, ThePrintButtonsReachTheRulesThroughTheHooks)
+{
+    open({Pork, Cabbage, Salt});
+    QList<MasterTablePrint> printed;
+    TVtMasF::PrintSetupHook() = [](int& orientation) {
+        orientation = 1;
+        return true;
+    };
+    TVtMasF::TablePrintHook() = [&](const MasterTablePrint& job) { printed << job; };
+    screen->updateHookButtons();
+    EXPECT_TRUE(screen->TInpSgFm1->DenPrin1->isEnabled());
+    EXPECT_FALSE(screen->TInpSgFm1->DenPrin2->isEnabled()); // no table choice yet
+    screen->TInpSgFm1->DenPrin1->click();
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(printed[0].subtitle, u"分類：全体    3件"_s);
+    EXPECT_EQ(editor().printOrientation(), 1);
+
+    TVtMasF::SelectTablesHook() = [](const QString&, const QStringList&, const QList<int>&, QString& marks) {
+        marks = u"00011"_s;
+        return true;
+    };
+    screen->updateHookButtons();
+    ASSERT_TRUE(screen->TInpSgFm1->DenPrin2->isEnabled());
+    screen->TInpSgFm1->DenPrin2->click();
+    ASSERT_EQ(printed.size(), 3);
+    EXPECT_EQ(printed[1].subtitle, u"分類：肉    1件"_s);
+    EXPECT_EQ(printed[2].subtitle, u"分類：調味料    1件"_s);
+}
+
 TEST_F(MasterScreen, SettingsAreWrittenWhenTheScreenIsDestroyed)
 {
     open({Pork});
