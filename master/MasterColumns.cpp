@@ -32,7 +32,7 @@ struct ColumnSpec {
 };
 
 // No, Ck, 品名, 読み, 分類, 単位, 規格, 単価, 発注点, 発注量, 在庫, 仕入A, 仕入B, 備考.
-const ColumnSpec Specs[14] = {
+const ColumnSpec Specs[MasterGridColumns] = {
     {taCenter, dtString, ikEdit, imDisable, 0},
     {taCenter, dtString, ikCheckBox, imDisable, 0},
     {taLeftJustify, dtString, ikEdit, imHira, 0},
@@ -68,13 +68,13 @@ void SetUpMasterGrid(GridModel& grid)
 {
     const QStringList captions = MasterColumnCaptions();
     const QList<int> widths = MasterColumnWidths();
-    grid.setColCount(14);
+    grid.setColCount(MasterGridColumns);
     grid.setFixedCols(1);
     grid.setFixedRows(1);
     grid.setGridStyle(gsStriped);
     grid.setStripeColor(QColor(240, 248, 255));
     grid.setGridInpCol(-1);
-    for (int c = 0; c < 14; ++c) {
+    for (int c = 0; c < MasterGridColumns; ++c) {
         TGridColumn& col = grid.GridColumns()[c];
         const ColumnSpec& s = Specs[c];
         col.setCaption(captions[c]);

@@ -4,6 +4,13 @@
 #include <QList>
 #include <QStringList>
 
+#include "data/ItemMaster.h"
+
+// The grid column of an item line field: column 0 is the fixed "No" column, field k is column k + 1.
+constexpr int MasterGridColumn(int field) { return field + 1; }
+// The columns of the item master grid: "No" and one per item line field.
+constexpr int MasterGridColumns = MasterGridColumn(MasterField::Count);
+
 // "No", "Ck", "品名", … "備考": the 14 columns in order.
 QStringList MasterColumnCaptions();
 // The caption list handed to the entry dialog: every caption followed by ",".

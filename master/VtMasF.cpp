@@ -7,6 +7,7 @@
 #include "base/Settings.h"
 #include "base/TextConv.h"
 #include "controls/ComboBoxKw.h"
+#include "controls/ToolButtons.h"
 #include "controls/TrView.h"
 #include "controls/WinPlace.h"
 #include "data/BasicInfo.h"
@@ -34,9 +35,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const QString Section = u"VtMasF"_s;
-const QString Caption = u"品目マスタ－"_s;
-constexpr int SheetKindMaster = 2;
-constexpr int CategoryFieldMaster = 3;
+// The rows are item lines: their category is the line field the frame groups them by.
+constexpr int CategoryFieldMaster = MasterField::Category;
 constexpr int ComboListWidth = 100;
 
 void FillCombo(TComboBoxKw* combo, const QString& commaText)
@@ -47,21 +47,21 @@ void FillCombo(TComboBoxKw* combo, const QString& commaText)
 }
 } // namespace
 
-std::function<bool(int&)>& TVtMasF::PrintSetupHook()
+MasterScreenRules::PrintSetup& TVtMasF::PrintSetupHook()
 {
-    static std::function<bool(int&)> hook;
+    static MasterScreenRules::PrintSetup hook;
     return hook;
 }
 
-std::function<void(const MasterTablePrint&)>& TVtMasF::TablePrintHook()
+MasterScreenRules::TablePrint& TVtMasF::TablePrintHook()
 {
-    static std::function<void(const MasterTablePrint&)> hook;
+    static MasterScreenRules::TablePrint hook;
     return hook;
 }
 
-std::function<bool(const QString&, const QStringList&, const QList<int>&, QString&)>& TVtMasF::SelectTablesHook()
+MasterScreenRules::SelectTables& TVtMasF::SelectTablesHook()
 {
-    static std::function<bool(const QString&, const QStringList&, const QList<int>&, QString&)> hook;
+    static MasterScreenRules::SelectTables hook;
     return hook;
 }
 
@@ -71,16 +71,16 @@ std::function<void(QWidget*)>& TVtMasF::ScreenCopyHook()
     return hook;
 }
 
-std::function<void(TreeModel&, const QStringList&, int, const QString&, const QString&)>& TVtMasF::StockReportHook()
+MasterScreenRules::StockReport& TVtMasF::StockReportHook()
 {
-    static std::function<void(TreeModel&, const QStringList&, int, const QString&, const QString&)> hook;
+    static MasterScreenRules::StockReport hook;
     return hook;
 }
 
 TVtMasF::TVtMasF(QWidget* parent) : QDialog(parent)
 {
     setObjectName(Section);
-    setWindowTitle(Caption);
+    setWindowTitle(MasterScreenCaption());
     setModal(true);
     setAutoFillBackground(true);
 
@@ -89,18 +89,16 @@ TVtMasF::TVtMasF(QWidget* parent) : QDialog(parent)
     TCompJFm1->NameLb->setText(u"部署"_s);
     // Department names run longer than a company field's designed width; show them whole.
     TCompJFm1->MeCName->setFixedWidth(260);
-    auto tool = [this](const QString& name, const QString& text, const QString& hint) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(name);
-        b->setText(text);
-        b->setToolTip(hint);
-        b->setMinimumSize(64, 30);
-        return b;
+    ToolButtonLook wide;
+    wide.minimumSize = QSize(64, 30);
+    auto tool = [this, &wide](const QString& name, const QString& text, const QString& hint) {
+        return MakeToolButton(this, name, text, hint, wide);
     };
     RetryBtn = tool(u"RetryBtn"_s, u"再Read"_s, u"再Read（変更取り消し）"_s);
     HoukokuBtn = tool(u"HoukokuBtn"_s, u"在庫報告"_s, u"在庫報告書"_s);
 
     TInpSgFm1 = new TInpSgFm(this);
+    rules_ = std::make_unique<MasterScreenRules>(TInpSgFm1->editor());
     TInpSgFm1->TTreeVFm1->BunruiTv->fCutColor = QColor(244, 168, 180);
     TInpSgFm1->TSeLiWdFm1->KnjChbox->setText(u"漢"_s);
     TInpSgFm1->TNewMakeBtn->setToolTip(u"新規作成"_s);
@@ -156,7 +154,7 @@ void TVtMasF::setWindowColor(const QColor& c)
         w->setPalette(p);
     }
     // The department's read-only edits wear the window colour.
-    if (TInpSgFm1->editor().Activated)
+    if (TInpSgFm1->editor().isActivated())
         TCompJFm1->FrameInit(TanaBase.Department, false);
 }
 
@@ -168,7 +166,7 @@ void TVtMasF::FormCreate()
     SetUpMasterGrid(TInpSgFm1->SGridEx1->grid());
     // An empty master still offers its blank rows to type into.
     TInpSgFm1->SGridEx1->grid().setRowCount(MinRows + 1);
-    TInpSgFm1->FmCreate(Section, SheetKindMaster, CategoryFieldMaster, false);
+    TInpSgFm1->FmCreate(Section, SheetKind::ItemMaster, CategoryFieldMaster, false);
     for (QToolButton* b : {TInpSgFm1->TNewMakeBtn, TInpSgFm1->TEditNewBtn, TInpSgFm1->TEditBtn})
         b->show();
     updateHookButtons();
@@ -205,20 +203,7 @@ void TVtMasF::showEvent(QShowEvent* e)
 
 void TVtMasF::FormActivate()
 {
-    SheetEditor& ed = TInpSgFm1->editor();
-    // A stock operation rewrote the master file: load it afresh.
-    if (MasterReloadPending) {
-        MasterReloadPending = false;
-        ed.Activated = false;
-    }
-    if (ed.Activated) {
-        PlaySound(1);
-    } else {
-        FormIniSet();
-        PlaySound(8);
-    }
-    TInpSgFm1->StatusBarFNameSet(MasterFile);
-    TInpSgFm1->BunruiTvSelectNewIndex(0, true);
+    rules_->activate([this] { FormIniSet(); });
 }
 
 void TVtMasF::FormIniSet()
@@ -230,73 +215,34 @@ void TVtMasF::FormIniSet()
     FillCombo(TInpSgFm1->CBoxTenB, PartnerNamesText);
     TCtrlGridCtrls& controls = TInpSgFm1->SGridEx1->grid().GridCtrls();
     controls.Clear();
-    controls.AddControl(1, -1, TInpSgFm1->CkBox1, u"0"_s);
-    controls.AddControl(4, -1, TInpSgFm1->CBoxGun, u"0"_s);
-    controls.AddControl(5, -1, TInpSgFm1->CBoxTan, u"0"_s);
-    controls.AddControl(11, -1, TInpSgFm1->CBoxTenA, u"0"_s);
-    controls.AddControl(12, -1, TInpSgFm1->CBoxTenB, u"0"_s);
+    controls.AddControl(MasterGridColumn(MasterField::Check), -1, TInpSgFm1->CkBox1, u"0"_s);
+    controls.AddControl(MasterGridColumn(MasterField::Category), -1, TInpSgFm1->CBoxGun, u"0"_s);
+    controls.AddControl(MasterGridColumn(MasterField::Unit), -1, TInpSgFm1->CBoxTan, u"0"_s);
+    controls.AddControl(MasterGridColumn(MasterField::SupplierA), -1, TInpSgFm1->CBoxTenA, u"0"_s);
+    controls.AddControl(MasterGridColumn(MasterField::SupplierB), -1, TInpSgFm1->CBoxTenB, u"0"_s);
     TCompJFm1->FrameInit(TanaBase.Department, false);
     ColumnCaptions = MasterCaptionText();
-    const QString error = TInpSgFm1->LoadSGrid(MasterFile, true);
-    if (!error.isEmpty()) {
-        // The rows held so far stay; with none, the grid shows its blank rows.
-        TInpSgFm1->SgSelkeiSet();
-        NoticeBox(Caption, QuoteText(error));
-    }
-}
-
-QStringList TVtMasF::MasterRows()
-{
-    SheetEditor& ed = TInpSgFm1->editor();
-    ed.SgBunruiTvSelect_Call(0);
-    return ed.CurrentNode == 0 ? ed.SheetRows : ed.AllRows();
-}
-
-bool TVtMasF::VtMasSave_Check()
-{
-    saveFailed_ = false;
-    // A master file that could not be read is not written over by rows that did not come from it,
-    // unless the user chooses to start it anew (the old file is kept). Otherwise the screen stays open.
-    if (!WriteOverRefusal(MasterFile).isEmpty() && !AskStartFileAnew(u"品目マスタ－の登録"_s, MasterFile)) {
-        saveFailed_ = true;
-        return false;
-    }
-    if (!ConfirmBox(u"品目マスタ－の登録"_s, u"品目マスタ－を登録しますか。？"_s, true))
-        return false;
-    MasterList = MasterRows();
-    RebuildMasterNameIndex();
-    const QString error = SaveMasterList();
-    // The file now holds exactly these rows: nothing to reload on the next visit.
-    MasterReloadPending = false;
-    if (!error.isEmpty()) {
-        saveFailed_ = true;
-        NoticeBox(u"品目マスタ－の登録"_s, QuoteText(error));
-        return false;
-    }
-    return true;
 }
 
 void TVtMasF::TInpSgFm1SaveBtnClick()
 {
-    const bool saved = VtMasSave_Check();
     // A save that could not be done keeps the screen open, so that the user can mend the row the
     // message names; a NO closes it as usual.
-    if (saveFailed_)
-        return;
-    if (saved)
+    switch (rules_->registerMaster()) {
+    case MasterScreenRules::Registered::Yes:
         accept();
-    else
+        break;
+    case MasterScreenRules::Registered::Declined:
         reject();
+        break;
+    case MasterScreenRules::Registered::NotWritten:
+        break;
+    }
 }
 
 void TVtMasF::RetryBtnClick()
 {
-    if (!ConfirmBox(u"確認"_s, u"品目マスタ－を、,立ち上げ時の状態に戻していいですか？"_s, false))
-        return;
-    const QString error = TInpSgFm1->LoadSGrid(MasterFile, true);
-    if (!error.isEmpty())
-        NoticeBox(Caption, QuoteText(error));
-    TInpSgFm1->BunruiTvSelectNewIndex(0, true);
+    rules_->reread();
 }
 
 void TVtMasF::done(int r)
@@ -311,10 +257,7 @@ void TVtMasF::done(int r)
 
 void TVtMasF::FormClose()
 {
-    if (!TInpSgFm1->editor().Activated)
-        return;
-    MasterList = MasterRows();
-    RebuildMasterNameIndex();
+    rules_->close();
 }
 
 void TVtMasF::FormDestroy()
@@ -359,77 +302,17 @@ void TVtMasF::TTreeVFm1BunruiTvChange(int node)
     TInpSgFm1->BunruiTvChange(this, node);
 }
 
-MasterTablePrint TVtMasF::TablePrintJob()
-{
-    const SheetEditor& ed = TInpSgFm1->editor();
-    const int n = LastUsedRow(TInpSgFm1->SGridEx1->grid());
-    MasterTablePrint job;
-    job.rows = n + 1;
-    job.orientation = ed.PrintOrientation;
-    const TPrintRows& perPage = TanaBase.PrintRows[0];
-    job.rowsPerPage = ed.PrintOrientation == 0 ? perPage.Portrait : perPage.Landscape;
-    job.title = windowTitle();
-    job.subtitle = u"分類：%1    %2件"_s.arg(ed.ShownNodeName).arg(n);
-    job.footers = {u"%1 / ( %2 )"_s.arg(TanaBase.Company.Name, TanaBase.Department.Name),
-                   u"調査日 "_s + QDateFromDate(Today()).toString(u"yyyy/MM/dd"_s), QString()};
-    return job;
-}
-
-void TVtMasF::DenPrin()
-{
-    if (TablePrintHook())
-        TablePrintHook()(TablePrintJob());
-}
-
 void TVtMasF::DenPrin1Click()
 {
-    if (!PrintSetupHook())
-        return;
-    SheetEditor& ed = TInpSgFm1->editor();
-    int orientation = ed.PrintOrientation;
-    if (!PrintSetupHook()(orientation))
-        return;
-    ed.PrintOrientation = orientation;
-    DenPrin();
+    rules_->printShown(PrintSetupHook(), TablePrintHook());
 }
 
 void TVtMasF::DenPrin2Click()
 {
-    if (!PrintSetupHook() || !SelectTablesHook())
-        return;
-    SheetEditor& ed = TInpSgFm1->editor();
-    TreeModel& tree = ed.tree();
-    ed.SgBunruiTvSelect_Call(0);
-    SumNodeCounts(tree);
-    // The root is left out: item k − 1 of the choice is node k.
-    QStringList items;
-    QList<int> counts;
-    for (int k = 1; k < tree.count(); ++k) {
-        items << tree.text(k);
-        counts << CategoryRowCounts.value(k);
-    }
-    QString marks = ed.PrintChoice;
-    if (!SelectTablesHook()(u"印刷する表の選択"_s, items, counts, marks))
-        return;
-    ed.PrintChoice = marks;
-    int orientation = ed.PrintOrientation;
-    if (!PrintSetupHook()(orientation))
-        return;
-    ed.PrintOrientation = orientation;
-    for (int k = 1; k < tree.count(); ++k)
-        if (marks.mid(k - 1, 1) == u"1"_s) {
-            ed.SgBunruiTvSelect(k);
-            DenPrin();
-        }
-    ed.SgBunruiTvSelect_Call(0);
+    rules_->printChosen(SelectTablesHook(), PrintSetupHook(), TablePrintHook());
 }
 
 void TVtMasF::HoukokuBtnClick()
 {
-    if (!StockReportHook())
-        return;
-    SheetEditor& ed = TInpSgFm1->editor();
-    ed.SgBunruiTvSelect_Call(0);
-    SumNodeCounts(ed.tree());
-    StockReportHook()(ed.tree(), ed.SheetRows, 2, QString(), QString());
+    rules_->stockReport(StockReportHook());
 }

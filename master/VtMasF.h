@@ -1,34 +1,29 @@
 #pragma once
-// TVtMasF, the item master screen: one grid row per item, grouped by category, on the sheet editor
-// frame. The frame does the editing; the screen adds the columns, the cell controls, the entry
-// buttons, the department, loading, registering, rereading, printing and the stock report, and it
-// hands its rows to MasterList whenever it closes.
+// TVtMasF ("Vt master form"), the item master screen: one grid row per item, grouped by category,
+// on the sheet editor frame. The frame does the editing; the screen adds the columns, the cell
+// controls, the entry buttons and the department. Loading, registering, rereading, printing, the
+// stock report and handing the rows to MasterList on every close are its rules (MasterScreenRules);
+// this is the face and the wiring.
+#include "master/MasterScreenRules.h"
+
 #include <QDialog>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class QToolButton;
 class TCompJFm;
 class TInpSgFm;
 class TWinPlace;
-class TreeModel;
-
-// One table print of the master as the print engine receives it.
-struct MasterTablePrint {
-    int rows = 0;              // grid rows to print, the heading row included
-    int orientation = 0;       // 0 portrait, 1 landscape
-    int rowsPerPage = 0;
-    QString title;
-    QString subtitle;
-    QStringList footers;       // three texts
-    bool operator==(const MasterTablePrint&) const = default;
-};
 
 class TVtMasF : public QDialog {
     Q_OBJECT
 public:
     explicit TVtMasF(QWidget* parent = nullptr);
     ~TVtMasF() override;
+
+    // The screen's rules, on the frame's editor.
+    MasterScreenRules& rules() { return *rules_; }
 
     TInpSgFm* TInpSgFm1 = nullptr;
     TCompJFm* TCompJFm1 = nullptr;
@@ -39,52 +34,49 @@ public:
     QString ColumnCaptions;
 
     // --- Event handlers ------------------------------------------------------------------------
+    // Creation: window place and colour, the master grid's columns, the frame for the item master.
     void FormCreate();
+    // Each opening (MasterScreenRules::activate).
     void FormActivate();
+    // Every way out (MasterScreenRules::close).
     void FormClose();
+    // Destruction: the frame's and the screen's settings are written.
     void FormDestroy();
+    // "再Read" (MasterScreenRules::reread).
     void RetryBtnClick();
+    // "在庫報告" (Houkoku = report): the stock report over the whole master.
     void HoukokuBtnClick();
+    // Print the table shown (DenPrin = sheet print): orientation asked, then printed.
     void DenPrin1Click();
+    // Print chosen tables: the category choice, the orientation, then one print per chosen node.
     void DenPrin2Click();
+    // "登録": register (write) the master and close; a failed save keeps the screen open.
     void TInpSgFm1SaveBtnClick();
+    // The colour button: the colour dialog, then the screen takes the colour.
     void TInpSgFm1BkColorCgBtnClick();
     void TInpSgFm1ScCopyBtnClick();
     void TInpSgFm1HelpBtnClick();
     void TInpSgFm1SGridEx1DblClick(QObject* sender);
+    // The category tree's change: the node's rows are shown.
     void TTreeVFm1BunruiTvChange(int node);
 
     // --- Operations ----------------------------------------------------------------------------
+    // Form settings at the first activation: activates the frame, fills the cell controls' lists,
+    // registers them with the grid's columns and shows the department (the rules load the master).
     void FormIniSet();
-    // Asks, and on OK writes every row to the master file; true when written.
-    bool VtMasSave_Check();
-    // Prints the table shown through the print engine.
-    void DenPrin();
-    // What DenPrin hands to the print engine for the table shown.
-    MasterTablePrint TablePrintJob();
-
-    // The whole master as it stands on screen, grouped by category in tree order (the root is
-    // shown afterwards).
-    QStringList MasterRows();
     // The designed window colour and the colour now in use.
     static QColor DesignedColor();
     QColor windowColor() const;
     void setWindowColor(const QColor& c);
 
     // The printing and report pieces connect here when they exist; while a hook is unset its button
-    // stays disabled.
-    // The print dialog: orientation in and out, false when cancelled.
-    static std::function<bool(int& orientation)>& PrintSetupHook();
-    static std::function<void(const MasterTablePrint&)>& TablePrintHook();
-    // The table choice: title, the tree's items below the root, their subtree counts and the marks
-    // ("0"/"1" per item) in and out; false when cancelled.
-    static std::function<bool(const QString& title, const QStringList& items, const QList<int>& counts,
-                              QString& marks)>& SelectTablesHook();
+    // stays disabled. What each receives is described at MasterScreenRules.
+    static MasterScreenRules::PrintSetup& PrintSetupHook();
+    static MasterScreenRules::TablePrint& TablePrintHook();
+    static MasterScreenRules::SelectTables& SelectTablesHook();
     // The screen copy print of a window.
     static std::function<void(QWidget*)>& ScreenCopyHook();
-    // The stock summary report over a tree, the rows, the row kind and two texts.
-    static std::function<void(TreeModel&, const QStringList&, int, const QString&, const QString&)>&
-    StockReportHook();
+    static MasterScreenRules::StockReport& StockReportHook();
     void updateHookButtons();
 
 protected:
@@ -94,6 +86,6 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    std::unique_ptr<MasterScreenRules> rules_;
     bool closing_ = false;
-    bool saveFailed_ = false;
 };

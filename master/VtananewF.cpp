@@ -42,9 +42,11 @@ QFont FieldFont()
     return f;
 }
 
+// A field's tag is its master grid column; these fields offer lists.
 bool IsCombo(int tag)
 {
-    return tag == 4 || tag == 5 || tag == 11 || tag == 12;
+    return tag == MasterGridColumn(MasterField::Category) || tag == MasterGridColumn(MasterField::Unit) ||
+           tag == MasterGridColumn(MasterField::SupplierA) || tag == MasterGridColumn(MasterField::SupplierB);
 }
 
 // What is typed, pasted or committed by the input method into a field passes the character rule

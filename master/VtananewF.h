@@ -1,5 +1,5 @@
 #pragma once
-// TVtananewF, the item entry dialog: one item of the master in a vertical form, one labelled field
+// TVtananewF ("Vt tana new": a new stocktake item), the item entry dialog: one item of the master in a vertical form, one labelled field
 // per master column, built for keyboard entry (Enter and the arrows walk the fields, Ctrl+B opens a
 // choice list, Ctrl+C clears the name and its reading, the reading fills itself from the input
 // method).
@@ -31,7 +31,7 @@ public:
 
     explicit TVtananewF(QWidget* parent = nullptr);
 
-    // Set-up at creation: title, the label column from the captions (comma text, one per master
+    // Entry-table form init: title, the label column from the captions (comma text, one per master
     // column, "No" first), the choice lists (comma texts), the field table.
     void InpHyouFmInit1(const QString& title, const QString& captions, const QString& categories,
                         const QString& units, const QString& partners);
@@ -41,11 +41,14 @@ public:
     // "," and each field's trimmed value followed by ",": an empty row number first, an empty value
     // after the last ",". The check box gives "1" or "0".
     QString DataGet() const;
+    // Empties every field.
     void DataClear();
     // Opens a combo field's list: always when forced, else only when it is empty and the drop-down
     // option is on.
     void ComboBoxOpenCk(QWidget* control, bool force);
+    // Moves the mouse pointer onto the control ("cursor object").
     void Mouse_SetCursolObj(QWidget* control);
+    // Gives a button the focus with the pointer on it.
     void QbtnSetFocus(QWidget* button);
     // Empties the name and the reading and puts the focus on the name.
     void ClearName();

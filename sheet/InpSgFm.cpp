@@ -4,6 +4,7 @@
 #include "base/Interaction.h"
 #include "base/Settings.h"
 #include "controls/ComboBoxKw.h"
+#include "controls/ToolButtons.h"
 #include "controls/WidgetRoutines.h"
 #include "sheet/CheckBoxCell.h"
 #include "sheet/GridUtils.h"
@@ -28,22 +29,15 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The frame's tool bar: flat square buttons.
 QToolButton* Tool(QWidget* parent, const QString& name, const QString& text, const QString& hint,
                   QStyle::StandardPixmap icon = QStyle::SP_CustomBase)
 {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setToolTip(hint);
-    if (icon != QStyle::SP_CustomBase) {
-        b->setIcon(parent->style()->standardIcon(icon));
-        b->setText(text);
-        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    } else {
-        b->setText(text);
-    }
-    b->setAutoRaise(true);
-    b->setMinimumSize(26, 26);
-    return b;
+    ToolButtonLook look;
+    look.autoRaise = true;
+    look.minimumSize = QSize(26, 26);
+    look.icon = icon;
+    return MakeToolButton(parent, name, text, hint, look);
 }
 } // namespace
 
@@ -81,10 +75,11 @@ TInpSgFm::TInpSgFm(QWidget* parent) : QFrame(parent)
         modes->addButton(b, tag++);
         modeButtons_ << b;
     }
-    tag = 1;
-    for (QToolButton* b : {TNewMakeBtn, TEditNewBtn, TEditBtn}) {
+    const std::pair<QToolButton*, ItemEntry> entries[] = {
+        {TNewMakeBtn, ItemEntry::New}, {TEditNewBtn, ItemEntry::CopyAndNew}, {TEditBtn, ItemEntry::Edit}};
+    for (const auto& [b, how] : entries) {
         b->setCheckable(true);
-        b->setProperty("tag", tag++);
+        b->setProperty("tag", static_cast<int>(how));
         b->hide();
     }
 
@@ -184,15 +179,15 @@ TInpSgFm::TInpSgFm(QWidget* parent) : QFrame(parent)
     connect(DenPrin1, &QToolButton::clicked, this, [this] { if (PrintShownHook) PrintShownHook(); });
     connect(DenPrin2, &QToolButton::clicked, this, [this] { if (PrintChosenHook) PrintChosenHook(); });
     connect(THyouClearBtn, &QToolButton::clicked, this, [this] { THyouClearBtnClick(); });
-    connect(TPlsBtn, &QToolButton::clicked, this, [this] { SgGyo_EditCall(6); });
-    connect(TDelBtn, &QToolButton::clicked, this, [this] { SgGyo_EditCall(4); });
+    connect(TPlsBtn, &QToolButton::clicked, this, [this] { SgGyo_EditCall(RowOp::InsertBlank); });
+    connect(TDelBtn, &QToolButton::clicked, this, [this] { SgGyo_EditCall(RowOp::Delete); });
     connect(modes, &QButtonGroup::idClicked, this, [this](int mode) { EditModeInit(mode); });
-    for (QToolButton* b : {TNewMakeBtn, TEditNewBtn, TEditBtn})
-        connect(b, &QToolButton::clicked, this, [this, b] { TNewMakeBtnClick(b->property("tag").toInt()); });
+    for (const auto& [b, how] : entries)
+        connect(b, &QToolButton::clicked, this, [this, how] { TNewMakeBtnClick(how); });
     connect(TSearchBtn, &QToolButton::clicked, this, &TInpSgFm::TSearchBtnClick);
     connect(SGridEx1, &TSGridEx::OnDblClick, this, [this](TSGridEx* g) { SGridEx1DblClick(g); });
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
-        ed_->MemoLines = Memo1->toPlainText().split(u'\n');
+        ed_->setMemoLines(Memo1->toPlainText().split(u'\n'));
     });
     // The search list's handlers.
     connect(TSeLiWdFm1, &TSeLiWdFm::wordEntered, TSeLiWdFm1, &TSeLiWdFm::SeLiWdKensaku);
@@ -222,33 +217,43 @@ void TInpSgFm::buildMenu()
 {
     PMenu1 = new QMenu(this);
     PMenu1->setObjectName(QStringLiteral("PMenu1"));
-    const QStringList ops{u"切り取り"_s, u"コピ－"_s, u"貼り付け"_s, u"削除"_s, u"クリア－"_s};
-    const QStyle::StandardPixmap icons[5] = {QStyle::SP_DialogDiscardButton, QStyle::SP_FileDialogNewFolder,
-                                             QStyle::SP_DialogSaveButton, QStyle::SP_TrashIcon,
-                                             QStyle::SP_DialogResetButton};
+    // The same five entries edit rows or cells; the row and cell operations share their numbers.
+    struct EditEntry {
+        QString caption;
+        QStyle::StandardPixmap icon;
+        RowOp rowOp;
+        CellOp cellOp;
+    };
+    const EditEntry edits[] = {
+        {u"切り取り"_s, QStyle::SP_DialogDiscardButton, RowOp::Cut, CellOp::Cut},
+        {u"コピ－"_s, QStyle::SP_FileDialogNewFolder, RowOp::Copy, CellOp::Copy},
+        {u"貼り付け"_s, QStyle::SP_DialogSaveButton, RowOp::Paste, CellOp::Paste},
+        {u"削除"_s, QStyle::SP_TrashIcon, RowOp::Delete, CellOp::Delete},
+        {u"クリア－"_s, QStyle::SP_DialogResetButton, RowOp::Clear, CellOp::Clear},
+    };
     QMenu* rows = PMenu1->addMenu(QStringLiteral(u"行編集"));
     QMenu* cells = PMenu1->addMenu(QStringLiteral(u"編集"));
-    for (int i = 0; i < 5; ++i) {
-        QAction* a = rows->addAction(style()->standardIcon(icons[i]), ops.at(i));
-        a->setProperty("tag", i + 1);
-        connect(a, &QAction::triggered, this, [this, i] { SgGyo_EditCall(i + 1); });
-        QAction* c = cells->addAction(style()->standardIcon(icons[i]), ops.at(i));
-        c->setProperty("tag", i + 1);
-        connect(c, &QAction::triggered, this, [this, i] { SGridEx1->grid().CellEdit(i + 1); });
+    for (const EditEntry& e : edits) {
+        QAction* a = rows->addAction(style()->standardIcon(e.icon), e.caption);
+        a->setProperty("tag", OpCode(e.rowOp));
+        connect(a, &QAction::triggered, this, [this, op = e.rowOp] { SgGyo_EditCall(op); });
+        QAction* c = cells->addAction(style()->standardIcon(e.icon), e.caption);
+        c->setProperty("tag", OpCode(e.cellOp));
+        connect(c, &QAction::triggered, this, [this, op = e.cellOp] { SGridEx1->grid().CellEdit(OpCode(op)); });
     }
     QMenu* rowClip = rows->addMenu(QStringLiteral(u"ｸﾘｯﾌﾟﾎﾞ-ﾄﾞ操作"));
     QMenu* cellClip = cells->addMenu(QStringLiteral(u"ｸﾘｯﾌﾟﾎﾞ-ﾄﾞ操作"));
-    auto clip = [this](QMenu* m, const QString& caption, int op) {
+    auto clip = [this](QMenu* m, const QString& caption, ClipboardOp op) {
         QAction* a = m->addAction(caption);
-        a->setProperty("tag", op);
+        a->setProperty("tag", static_cast<int>(op));
         connect(a, &QAction::triggered, this,
-                [this, op] { ClipboardOperation(SGridEx1->grid(), op, ed_->ColumnChoiceBits); });
+                [this, op] { ed_->ClipboardCall(op); });
         return a;
     };
-    clip(rowClip, QStringLiteral(u"ｸﾘｯﾌﾟﾎﾞ-ﾄﾞへｺﾋﾟ-"), 1);
-    clip(rowClip, QStringLiteral(u"ｸﾘｯﾌﾟﾎﾞ-ﾄﾞから(行挿入)"), 2);
-    clip(cellClip, QStringLiteral(u"ｸﾘｯﾌﾟﾎﾞ-ﾄﾞへｺﾋﾟ-"), 3);
-    clip(cellClip, QStringLiteral(u"ｸﾘｯﾌﾟﾎﾞ-ﾄﾞから(上書き)"), 4);
+    clip(rowClip, QStringLiteral(u"ｸﾘｯﾌﾟﾎﾞ-ﾄﾞへｺﾋﾟ-"), ClipboardOp::CopyChosenColumns);
+    clip(rowClip, QStringLiteral(u"ｸﾘｯﾌﾟﾎﾞ-ﾄﾞから(行挿入)"), ClipboardOp::InsertAssignedRows);
+    clip(cellClip, QStringLiteral(u"ｸﾘｯﾌﾟﾎﾞ-ﾄﾞへｺﾋﾟ-"), ClipboardOp::CopyCells);
+    clip(cellClip, QStringLiteral(u"ｸﾘｯﾌﾟﾎﾞ-ﾄﾞから(上書き)"), ClipboardOp::OverwriteCells);
     QMenu* pos = PMenu1->addMenu(QStringLiteral(u"位置"));
     int tag = 1;
     for (const QString& s : {u"Start"_s, u"Top"_s, u"Botom"_s, u"End"_s}) {
@@ -257,10 +262,11 @@ void TInpSgFm::buildMenu()
         connect(a, &QAction::triggered, this, [this, a] { MoveToByTag(a, SGridEx1->grid()); });
     }
     connect(PMenu1->addAction(QStringLiteral(u"選択項目のデ－タｾｯﾄ")), &QAction::triggered, this,
-            [this] { SetColumnData(SGridEx1->grid(), ed_->SheetKind); });
-    for (int op : {6, 7}) {
-        QAction* a = PMenu1->addAction(op == 6 ? QStringLiteral(u"空白行挿入(1)") : QStringLiteral(u"空白行挿入(5)"));
-        a->setProperty("tag", op);
+            [this] { SetColumnData(SGridEx1->grid(), ed_->kind()); });
+    for (RowOp op : {RowOp::InsertBlank, RowOp::InsertFiveBlank}) {
+        QAction* a = PMenu1->addAction(op == RowOp::InsertBlank ? QStringLiteral(u"空白行挿入(1)")
+                                                                : QStringLiteral(u"空白行挿入(5)"));
+        a->setProperty("tag", OpCode(op));
         connect(a, &QAction::triggered, this, [this, op] { SgGyo_EditCall(op); });
     }
     connect(PMenu1->addAction(QStringLiteral(u"全てを選択")), &QAction::triggered, this, [this] {
@@ -270,12 +276,12 @@ void TInpSgFm::buildMenu()
         SelectAllRows(SGridEx1->grid(), false);
     });
     QMenu* sort = PMenu1->addMenu(QStringLiteral(u"ソ－ト"));
-    tag = 1;
-    for (const QString& s : {u"選択項目によるソ－ト"_s, u"ソ－ト結果を元に戻す"_s}) {
-        QAction* a = sort->addAction(s);
-        a->setProperty("tag", tag);
-        connect(a, &QAction::triggered, this, [this, t = tag] { CedSortClick(t); });
-        ++tag;
+    const std::pair<QString, SortStep> sorts[] = {{u"選択項目によるソ－ト"_s, SortStep::ByChosenColumn},
+                                                  {u"ソ－ト結果を元に戻す"_s, SortStep::UndoLast}};
+    for (const auto& [caption, step] : sorts) {
+        QAction* a = sort->addAction(caption);
+        a->setProperty("tag", static_cast<int>(step));
+        connect(a, &QAction::triggered, this, [this, step] { CedSortClick(step); });
     }
     QAction* dup = PMenu1->addAction(QStringLiteral(u"品目重複Ck"));
     dup->setObjectName(QStringLiteral("JyuFukuCk"));
@@ -306,12 +312,12 @@ void TInpSgFm::PMenu1Popup()
     const int mode = SGridEx1->grid().EditModeIndex();
     menuAction(u"行編集"_s)->setVisible(mode == 0);
     menuAction(u"編集"_s)->setVisible(mode == 1);
-    menuAction(u"ソ－ト/ソ－ト結果を元に戻す"_s)->setEnabled(!ed_->UndoSortRows.isEmpty());
+    menuAction(u"ソ－ト/ソ－ト結果を元に戻す"_s)->setEnabled(ed_->canUndoSort());
     const bool text = ClipboardHasText();
     menuAction(u"行編集/ｸﾘｯﾌﾟﾎﾞ-ﾄﾞ操作/ｸﾘｯﾌﾟﾎﾞ-ﾄﾞから(行挿入)"_s)
         ->setEnabled(text);
     menuAction(u"編集/ｸﾘｯﾌﾟﾎﾞ-ﾄﾞ操作/ｸﾘｯﾌﾟﾎﾞ-ﾄﾞから(上書き)"_s)->setEnabled(text);
-    menuAction(u"品目重複Ck"_s)->setVisible(ed_->SheetKind != 1);
+    menuAction(u"品目重複Ck"_s)->setVisible(ed_->kind() != SheetKind::Order);
     PlaySound(3);
 }
 
@@ -342,20 +348,20 @@ QColor TInpSgFm::BkColorChnge()
     return palette().color(QPalette::Window);
 }
 
-void TInpSgFm::FmCreate(const QString& section, int sheetKind, int categoryField, bool memoVisible)
+void TInpSgFm::FmCreate(const QString& section, SheetKind kind, int categoryField, bool memoVisible)
 {
-    ed_->FmCreate(section, sheetKind, categoryField, memoVisible);
+    ed_->FmCreate(section, kind, categoryField, memoVisible);
     const int width = ReadSettingInt(section, QStringLiteral("BunruiTvWidth"), -1);
     if (width > 0)
         if (auto* split = qobject_cast<QSplitter*>(TTreeVFm1->parentWidget()))
             split->setSizes({width, std::max(200, split->width() - width)});
     Panel7->setVisible(memoVisible);
-    TSearchBtn->setVisible(sheetKind != 1);
+    TSearchBtn->setVisible(kind != SheetKind::Order);
 }
 
 void TInpSgFm::FmActivate()
 {
-    if (ed_->Activated)
+    if (ed_->isActivated())
         return;
     ed_->FmActivate();
     TEdGyoBtn->setChecked(true);
@@ -367,7 +373,7 @@ void TInpSgFm::FmDestroy()
     ed_->FmDestroy();
     // Before the first showing the tree has no width of its own yet: the stored one stays.
     if (shown_)
-        WriteSettingInt(ed_->Section, QStringLiteral("BunruiTvWidth"), TTreeVFm1->width());
+        WriteSettingInt(ed_->section(), QStringLiteral("BunruiTvWidth"), TTreeVFm1->width());
     TSeLiWdFm1->FrameDestroy();
 }
 
@@ -395,10 +401,10 @@ void TInpSgFm::FormAbortBtnClick()
     Q_EMIT closeRequested();
 }
 
-void TInpSgFm::TNewMakeBtnClick(int tag)
+void TInpSgFm::TNewMakeBtnClick(ItemEntry how)
 {
-    ed_->GridColor = ColorBgr(SGridEx1->grid().Color());
-    ed_->TNewMakeBtnClick(tag);
+    ed_->setGridColor(ColorBgr(SGridEx1->grid().Color()));
+    ed_->TNewMakeBtnClick(how);
     for (QToolButton* b : {TNewMakeBtn, TEditNewBtn, TEditBtn})
         b->setChecked(false);
 }
@@ -419,14 +425,14 @@ void TInpSgFm::showEvent(QShowEvent* e)
 
 void TInpSgFm::refresh()
 {
-    TTreeVFm1->LbKensuu->setText(ed_->CountText);
-    StatusPanel[1]->setText(ed_->EditModeStatus);
-    StatusPanel[2]->setText(ed_->FileNameText);
+    TTreeVFm1->LbKensuu->setText(ed_->countText());
+    StatusPanel[1]->setText(ed_->editModeStatus());
+    StatusPanel[2]->setText(ed_->fileNameText());
     const int mode = SGridEx1->grid().EditModeIndex();
     if (mode >= 0 && mode < modeButtons_.size())
         modeButtons_.at(mode)->setChecked(true);
-    if (ed_->SheetKind == 1 && Memo1->toPlainText().split(u'\n') != ed_->MemoLines) {
+    if (ed_->kind() == SheetKind::Order && Memo1->toPlainText().split(u'\n') != ed_->memoLines()) {
         const QSignalBlocker block(Memo1);
-        Memo1->setPlainText(ed_->MemoLines.join(u'\n'));
+        Memo1->setPlainText(ed_->memoLines().join(u'\n'));
     }
 }

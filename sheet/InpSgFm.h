@@ -54,7 +54,9 @@ public:
     void updateHookButtons();
 
     // --- Operations ----------------------------------------------------------------------------
-    void FmCreate(const QString& section, int sheetKind, int categoryField, bool memoVisible);
+    // Most of these hand over to the SheetEditor routine of the same name, which says what it does;
+    // the frame adds what shows (buttons, the tree's width, the memo).
+    void FmCreate(const QString& section, SheetKind kind, int categoryField, bool memoVisible);
     void FmActivate();
     void FmDestroy();
     QString StatusBarFNameSet(const QString& path) { return ed_->StatusBarFNameSet(path); }
@@ -71,7 +73,7 @@ public:
     void ORD_List2Sg(int p) { ed_->ORD_List2Sg(p); }
     void ORD_Sg2List(int p) { ed_->ORD_Sg2List(p); }
     void SGridClear_Call() { ed_->SGridClear_Call(); }
-    void SgGyo_EditCall(int op) { ed_->SgGyo_EditCall(op); }
+    void SgGyo_EditCall(RowOp op) { ed_->SgGyo_EditCall(op); }
     void EditModeInit(int mode) { ed_->EditModeInit(mode); }
     void EdHyouEdCheck() { ed_->EdHyouEdCheck(); }
     void PPmenuChange();
@@ -83,9 +85,9 @@ public:
     void THyouClearBtnClick() { ed_->THyouClearBtnClick(); }
     void TSearchBtnClick();
     void FormAbortBtnClick();
-    void TNewMakeBtnClick(int tag);
+    void TNewMakeBtnClick(ItemEntry how);
     void JyuFukuCkClick() { ed_->JyuFukuCkClick(); }
-    void CedSortClick(int tag) { ed_->CedSortClick(tag); }
+    void CedSortClick(SortStep step) { ed_->CedSortClick(step); }
     // Popup entries by caption path ("行編集/コピ－", "ソ－ト/ソ－ト結果を元に戻す" …).
     QAction* menuAction(const QString& path) const;
 

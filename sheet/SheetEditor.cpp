@@ -61,48 +61,48 @@ QString SheetEditor::nodeNames(int node) const
 QString SheetEditor::shownNodeText() const
 {
     // Only a category node names the rows typed under it; the root shows the whole sheet.
-    return CurrentNode > 0 && tree_.isValid(CurrentNode) ? tree_.text(CurrentNode) : QString();
+    return currentNode_ > 0 && tree_.isValid(currentNode_) ? tree_.text(currentNode_) : QString();
 }
 
 QList<QStringList>& SheetEditor::partnerRows()
 {
-    return PartnerRows ? *PartnerRows : ownPartnerRows_;
+    return partnerRows_ ? *partnerRows_ : ownPartnerRows_;
 }
 
 QList<QStringList>& SheetEditor::partnerMemos()
 {
-    return PartnerMemos ? *PartnerMemos : ownPartnerMemos_;
+    return partnerMemos_ ? *partnerMemos_ : ownPartnerMemos_;
 }
 
 // --- Life -------------------------------------------------------------------------------------------
 
-void SheetEditor::FmCreate(const QString& section, int sheetKind, int categoryField, bool memoVisible)
+void SheetEditor::FmCreate(const QString& section, SheetKind kind, int categoryField, bool memoVisible)
 {
-    Section = section;
-    SheetKind = sheetKind;
-    CategoryField = categoryField;
-    MemoVisible = memoVisible;
-    SheetRows.clear();
-    UndoSortRows.clear();
-    ColumnChoiceBits = ReadSettingInt(section, KeyColumnBits, 0);
-    PrintChoice = ReadSettingText(section, KeyPrintChoice, QString());
-    PrintOrientation = ReadSettingInt(section, KeyOrientation, 0) == 1 ? 1 : 0;
-    Activated = false;
+    section_ = section;
+    kind_ = kind;
+    categoryField_ = categoryField;
+    memoVisible_ = memoVisible;
+    sheetRows_.clear();
+    undoSortRows_.clear();
+    columnChoiceBits_ = ReadSettingInt(section, KeyColumnBits, 0);
+    printChoice_ = ReadSettingText(section, KeyPrintChoice, QString());
+    printOrientation_ = ReadSettingInt(section, KeyOrientation, 0) == 1 ? 1 : 0;
+    activated_ = false;
 }
 
 void SheetEditor::FmActivate()
 {
-    if (Activated)
+    if (activated_)
         return;
     Sg_Create();
     MasTxtListInit();
     EditModeInit(0);
-    Activated = true;
+    activated_ = true;
 }
 
 void SheetEditor::Sg_Create()
 {
-    LoadColumnWidths(Section, KeyWidths, grid_);
+    LoadColumnWidths(section_, KeyWidths, grid_);
     widthsRead_ = true;
     for (int c = 0; c < grid_.ColCount(); ++c)
         if (const TGridColumn* def = grid_.column(c))
@@ -113,7 +113,7 @@ void SheetEditor::Sg_Create()
 void SheetEditor::MasTxtListInit()
 {
     ManyBtnInit();
-    if (SheetKind == 1) {
+    if (kind_ == SheetKind::Order) {
         TorihikiDataSet_Tv();
     } else {
         const QString error = LoadTreeAtLevel(tree_, CategoryFile, 1);
@@ -127,9 +127,9 @@ void SheetEditor::MasTxtListInit()
 
 void SheetEditor::ManyBtnInit()
 {
-    CurrentNode = -1;
-    if (RowMemory.size() < RowMemorySize)
-        RowMemory.resize(RowMemorySize, 0);
+    currentNode_ = -1;
+    if (rowMemory_.size() < RowMemorySize)
+        rowMemory_.resize(RowMemorySize, 0);
 }
 
 void SheetEditor::TorihikiDataSet_Tv()
@@ -147,19 +147,19 @@ void SheetEditor::TorihikiDataSet_Tv()
 
 void SheetEditor::FmDestroy()
 {
-    WriteSettingInt(Section, KeyColumnBits, ColumnChoiceBits);
-    WriteSettingText(Section, KeyPrintChoice, PrintChoice);
+    WriteSettingInt(section_, KeyColumnBits, columnChoiceBits_);
+    WriteSettingText(section_, KeyPrintChoice, printChoice_);
     // A screen never opened still has its designed widths: the stored ones stay.
     if (widthsRead_)
-        SaveColumnWidths(Section, KeyWidths, grid_);
-    WriteSettingInt(Section, KeyOrientation, PrintOrientation);
+        SaveColumnWidths(section_, KeyWidths, grid_);
+    WriteSettingInt(section_, KeyOrientation, printOrientation_);
 }
 
 QString SheetEditor::StatusBarFNameSet(const QString& path)
 {
-    FileNameText = FileNamePart(path);
+    fileNameText_ = FileNamePart(path);
     changed();
-    return FileNameText;
+    return fileNameText_;
 }
 
 // --- Files ------------------------------------------------------------------------------------------
@@ -169,9 +169,9 @@ QString SheetEditor::LoadSGrid(const QString& path, bool show)
     TextFileResult r = ReadDataFile(path);
     if (!r.ok())
         return r.error;
-    SheetRows = std::move(r.lines);
+    sheetRows_ = std::move(r.lines);
     // A name like "Mac's" is kept whole, not cut at its apostrophe; the user hears of it once.
-    const int adjusted = KeepApostrophesAsText(SheetRows);
+    const int adjusted = KeepApostrophesAsText(sheetRows_);
     ManyBtnInit();
     if (show)
         SgSelkeiSet();
@@ -182,12 +182,12 @@ QString SheetEditor::LoadSGrid(const QString& path, bool show)
 
 QStringList SheetEditor::AllRows()
 {
-    QStringList rows = SheetRows;
-    if (CurrentNode >= 0) {
+    QStringList rows = sheetRows_;
+    if (currentNode_ >= 0) {
         commitGrid();
-        MergeGridRows(grid_, rows, CurrentNode, AnyOtherNode, CategoryField, shownNodeText());
+        MergeGridRows(grid_, rows, currentNode_, AnyOtherNode, categoryField_, shownNodeText());
     }
-    SortRowsByCategory(rows, CategoryField);
+    SortRowsByCategory(rows, categoryField_);
     return rows;
 }
 
@@ -195,21 +195,21 @@ QString SheetEditor::SaveSGrid(const QString& path)
 {
     SgBunruiTvSelect_Call(0);
     // Without a shown root (inactive frame, empty tree) the grid still holds rows of its own.
-    const QStringList rows = CurrentNode == 0 ? SheetRows : AllRows();
+    const QStringList rows = currentNode_ == 0 ? sheetRows_ : AllRows();
     return WriteDataFile(path, rows);
 }
 
 int SheetEditor::SgSelkeiSet()
 {
-    SortRowsByCategory(SheetRows, CategoryField);
-    ListToGrid(grid_, SheetRows);
+    SortRowsByCategory(sheetRows_, categoryField_);
+    ListToGrid(grid_, sheetRows_);
     // The grid now holds the whole sheet, as it does with the root shown: the next node change
     // must take its rows back, edits included.
-    CurrentNode = 0;
-    UndoSortRows.clear();
+    currentNode_ = 0;
+    undoSortRows_.clear();
     if (!tree_.isEmpty() && tree_.selected() != 0)
         tree_.select(0);
-    ShownNodeName = tree_.isEmpty() ? QString() : tree_.text(0);
+    shownNodeName_ = tree_.isEmpty() ? QString() : tree_.text(0);
     return MaxLabelSet();
 }
 
@@ -222,7 +222,7 @@ int SheetEditor::MaxLabelSet()
 
 void SheetEditor::ListKensuu(int count, bool mark)
 {
-    CountText = QString::asprintf("%4d", count);
+    countText_ = QString::asprintf("%4d", count);
     if (mark && tree_.isValid(tree_.selected()))
         tree_.SetMark(tree_.selected(), count);
     changed();
@@ -232,18 +232,18 @@ void SheetEditor::ListKensuu(int count, bool mark)
 
 void SheetEditor::SgBunruiTvSelect(int node)
 {
-    if (!Activated)
+    if (!activated_)
         return;
     node = std::max(0, node);
     commitGrid();
-    UndoSortRows.clear();
-    if (CurrentNode >= 0 && CurrentNode < RowMemory.size())
-        RowMemory[CurrentNode] = grid_.Row();
+    undoSortRows_.clear();
+    if (currentNode_ >= 0 && currentNode_ < rowMemory_.size())
+        rowMemory_[currentNode_] = grid_.Row();
     const QString leaving = shownNodeText();
-    ShownNodeName = tree_.isValid(node) ? tree_.text(node) : QString();
-    ShowNodeRows(grid_, SheetRows, CurrentNode, node, CategoryField, SheetKind == 0 ? 6 : 0, nodeNames(node),
+    shownNodeName_ = tree_.isValid(node) ? tree_.text(node) : QString();
+    ShowNodeRows(grid_, sheetRows_, currentNode_, node, categoryField_, kind_ == SheetKind::Stocktake ? 6 : 0, nodeNames(node),
                  leaving);
-    const int remembered = node < RowMemory.size() ? RowMemory.at(node) : 0;
+    const int remembered = node < rowMemory_.size() ? rowMemory_.at(node) : 0;
     const int row = std::clamp(remembered, 1, std::max(1, grid_.RowCount() - 1));
     grid_.setCurrent(std::max(grid_.Col(), grid_.FixedCols()), row);
     MaxLabelSet();
@@ -269,7 +269,7 @@ void SheetEditor::BunruiTvChange(int node)
 void SheetEditor::BunruiTvSelectNewIndex(int node, bool resort)
 {
     if (resort)
-        SortRowsByCategory(SheetRows, CategoryField);
+        SortRowsByCategory(sheetRows_, categoryField_);
     BunruiTvSelectIdx(node);
     BunruiCountMArkSetAll();
 }
@@ -285,7 +285,7 @@ void SheetEditor::BunruiTvSelectIdx(int node)
 void SheetEditor::BunruiCountMArkSetAll()
 {
     QList<int> counts;
-    if (SheetKind == 1) {
+    if (kind_ == SheetKind::Order) {
         const QString marks = PartnerRowCounts(partnerRows());
         for (QChar c : marks)
             counts << (c == u'1' ? 1 : 0);
@@ -318,7 +318,7 @@ void SheetEditor::ORD_List2Sg(int partner)
     QList<QStringList>& rows = partnerRows();
     QList<QStringList>& memos = partnerMemos();
     CommaListToGrid(grid_, rows.at(partner), 38);
-    MemoLines = memos.at(partner);
+    memoLines_ = memos.at(partner);
     changed();
 }
 
@@ -331,7 +331,7 @@ void SheetEditor::ORD_Sg2List(int partner)
     QList<QStringList>& rows = partnerRows();
     QList<QStringList>& memos = partnerMemos();
     GridToCommaList(grid_, rows[partner]);
-    memos[partner] = MemoLines;
+    memos[partner] = memoLines_;
 }
 
 // --- Clearing and rows ------------------------------------------------------------------------------
@@ -353,23 +353,23 @@ void SheetEditor::SGridClear_Call()
         MaxLabelSet();
         return;
     }
-    if (SheetKind == 1) {
+    if (kind_ == SheetKind::Order) {
         ORD_Sg2List(selected);
     } else {
         if (selected == 0)
-            SheetRows.clear();
-        SortRowsByCategory(SheetRows, CategoryField);
+            sheetRows_.clear();
+        SortRowsByCategory(sheetRows_, categoryField_);
     }
     BunruiCountMArkSetAll();
 }
 
-void SheetEditor::SgGyo_EditCall(int op)
+void SheetEditor::SgGyo_EditCall(RowOp op)
 {
     commitGrid();
-    grid_.RowEdit(op);
+    grid_.RowEdit(OpCode(op));
     if (MaxLabelSet() <= 0) {
         const int selected = tree_.selected();
-        if (SheetKind == 1)
+        if (kind_ == SheetKind::Order)
             ORD_Sg2List(selected);
         else if (selected >= 0)
             SgBunruiTvSelect(selected);
@@ -387,56 +387,70 @@ void SheetEditor::EditModeInit(int mode)
 
 void SheetEditor::EdHyouEdCheck()
 {
-    EditModeStatus = grid_.EditModeText();
+    editModeStatus_ = grid_.EditModeText();
     changed();
 }
 
 void SheetEditor::CedClearClick()
 {
-    grid_.CellEdit(5);
+    grid_.CellEdit(OpCode(CellOp::Clear));
+}
+
+void SheetEditor::ClipboardCall(ClipboardOp op)
+{
+    ClipboardOperation(grid_, op, columnChoiceBits_);
 }
 
 // --- Item entry -------------------------------------------------------------------------------------
 
-void SheetEditor::TNewMakeBtnClick(int tag)
+void SheetEditor::TNewMakeBtnClick(ItemEntry how)
 {
-    if (tag < 1 || tag > 3)
+    QString title;
+    switch (how) {
+    case ItemEntry::New:
+        title = QStringLiteral(u"新規作成");
+        break;
+    case ItemEntry::CopyAndNew:
+        title = QStringLiteral(u"コピ－して作成");
+        break;
+    case ItemEntry::Edit:
+        title = QStringLiteral(u"編　集");
+        break;
+    default: // a tag no button carries
         return;
-    const QString title = tag == 1 ? QStringLiteral(u"新規作成")
-                        : tag == 2 ? QStringLiteral(u"コピ－して作成")
-                                   : QStringLiteral(u"編　集");
+    }
     commitGrid();
     for (;;) {
         int inserted = -1;
-        if (tag != 3) {
+        if (how != ItemEntry::Edit) {
             const int row = grid_.Row();
             const QString remembered = ListToCommaText(grid_.Rows(row));
             const bool inUse = row < grid_.RowCount() - 3 && !grid_.Cells(3, row).trimmed().isEmpty();
-            if (tag == 2 || inUse || row >= grid_.RowCount() - 3) {
+            if (how == ItemEntry::CopyAndNew || inUse || row >= grid_.RowCount() - 3) {
                 const int before = grid_.RowCount();
                 grid_.setCurrent(grid_.Col(), row);
-                grid_.RowEdit(6);
+                grid_.RowEdit(OpCode(RowOp::InsertBlank));
                 if (grid_.RowCount() > before)
                     inserted = grid_.Row();
             }
-            if (tag == 2 && inserted >= 0)
+            if (how == ItemEntry::CopyAndNew && inserted >= 0)
                 grid_.setRows(inserted, CommaTextToList(remembered));
         }
         grid_.SetEditType(0);
         EdHyouEdCheck();
         const int row = grid_.Row();
         QString result;
-        if (!EditItemRow(title, ListToCommaText(grid_.Rows(row)), GridColor, result)) {
+        if (!EditItemRow(title, ListToCommaText(grid_.Rows(row)), gridColor_, result)) {
             if (inserted >= 0) {
                 grid_.setCurrent(grid_.Col(), inserted);
-                grid_.RowEdit(4);
+                grid_.RowEdit(OpCode(RowOp::Delete));
             }
             break;
         }
         const int n = SplitToFields(u',', result) + 1;
         for (int k = 0; k < n && k < grid_.ColCount() && k < FieldCount; ++k)
             grid_.setCells(k, row, Fields[size_t(k)]);
-        if (tag == 3) {
+        if (how == ItemEntry::Edit) {
             if (row >= grid_.RowCount() - 1)
                 break;
             grid_.setCurrent(grid_.Col(), row + 1);
@@ -451,8 +465,8 @@ void SheetEditor::ShowWholeSheet()
 {
     SgBunruiTvSelect_Call(0);
     // Without a shown root (inactive frame, empty tree) the grid is filled from all rows itself.
-    if (CurrentNode != 0) {
-        SheetRows = AllRows();
+    if (currentNode_ != 0) {
+        sheetRows_ = AllRows();
         SgSelkeiSet();
     }
 }
@@ -465,8 +479,8 @@ int SheetEditor::JyuFukuCkClick()
     QHash<QString, QList<int>> byName;
     QList<QString> order;
     QStringList category;
-    for (int i = 0; i < SheetRows.size(); ++i) {
-        SplitToFields(u',', SheetRows.at(i));
+    for (int i = 0; i < sheetRows_.size(); ++i) {
+        SplitToFields(u',', sheetRows_.at(i));
         const QString& name = Fields[1];
         auto it = byName.find(name);
         if (it == byName.end()) {
@@ -483,7 +497,7 @@ int SheetEditor::JyuFukuCkClick()
         if (lines.size() < 2)
             continue;
         for (int i : lines) {
-            SplitToFields(u',', SheetRows.at(i));
+            SplitToFields(u',', sheetRows_.at(i));
             entries << QString::asprintf("%04d,", i + 1) + Fields[1] + u',' + Fields[3];
             lineOf << i;
         }
@@ -503,22 +517,22 @@ int SheetEditor::JyuFukuCkClick()
     std::sort(doomed.begin(), doomed.end(), std::greater<int>());
     doomed.erase(std::unique(doomed.begin(), doomed.end()), doomed.end());
     for (int i : std::as_const(doomed))
-        SheetRows.removeAt(i);
+        sheetRows_.removeAt(i);
     SgSelkeiSet();
     if (!doomed.isEmpty())
         NoticeBox(title, QString::asprintf("%d", int(doomed.size())) + QStringLiteral(u"個の重複品目を削除しました。"));
     return int(doomed.size());
 }
 
-void SheetEditor::CedSortClick(int tag)
+void SheetEditor::CedSortClick(SortStep step)
 {
-    if (tag == 1) {
+    if (step == SortStep::ByChosenColumn) {
         commitGrid();
-        GridToList(grid_, UndoSortRows);
+        GridToList(grid_, undoSortRows_);
         SortByChosenColumn(grid_);
-    } else if (tag == 2 && !UndoSortRows.isEmpty()) {
+    } else if (step == SortStep::UndoLast && !undoSortRows_.isEmpty()) {
         commitGrid();
-        ListToGrid(grid_, UndoSortRows);
+        ListToGrid(grid_, undoSortRows_);
         MaxLabelSet();
     }
 }
@@ -526,13 +540,13 @@ void SheetEditor::CedSortClick(int tag)
 QStringList SheetEditor::SearchLines()
 {
     ShowWholeSheet();
-    return SheetRows;
+    return sheetRows_;
 }
 
 void SheetEditor::FormAbortBtnClick()
 {
     PlaySound(2);
-    if (SheetKind == 1)
+    if (kind_ == SheetKind::Order)
         ORD_Sg2List(tree_.selected()); // the partner's rows live in the partner lists
     else
         SgBunruiTvSelect(0);

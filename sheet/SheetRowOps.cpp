@@ -222,7 +222,7 @@ int ChooseColumn(GridModel& grid, const QString& prompt, int first)
     return -1;
 }
 
-void SetColumnData(GridModel& grid, int tableKind)
+void SetColumnData(GridModel& grid, SheetKind tableKind)
 {
     const int c = ChooseColumn(grid, QStringLiteral(u"変換したいﾃﾞ-ﾀの項目名"), 1) + 1;
     if (c < 1 || c > grid.ColCount() - 1)
@@ -231,7 +231,7 @@ void SetColumnData(GridModel& grid, int tableKind)
     QStringList choices;
     const QStringList checks = CommaTextToList(QStringLiteral(",0,1"));
     switch (tableKind) {
-    case 0:
+    case SheetKind::Stocktake:
         if (c == 1) {
             name = QStringLiteral(u"入力済み品目Ｃｋ");
             choices = checks;
@@ -241,11 +241,11 @@ void SetColumnData(GridModel& grid, int tableKind)
             choices = CommaTextToList(TanaBase.Units);
         }
         break;
-    case 1:
+    case SheetKind::Order:
         if (c == 6)
             choices = CommaTextToList(TanaBase.Units);
         break;
-    case 2:
+    case SheetKind::ItemMaster:
         if (c == 1) {
             name = QStringLiteral(u"棚卸Ｃｋ品目");
             choices = checks;
@@ -257,7 +257,7 @@ void SetColumnData(GridModel& grid, int tableKind)
             choices = CommaTextToList(PartnerNamesText);
         }
         break;
-    case 3:
+    case SheetKind::PartnerTable:
         if (c == 1) {
             name = QStringLiteral(u"取引Ｃｋ項目");
             choices = checks;
@@ -305,22 +305,20 @@ void CopyChosenColumns(GridModel& grid, int& columnBits)
         CopyCellsToClipboard(grid, bits, true, true);
 }
 
-void ClipboardOperation(GridModel& grid, int op, int& columnBits)
+void ClipboardOperation(GridModel& grid, ClipboardOp op, int& columnBits)
 {
     switch (op) {
-    case 1:
+    case ClipboardOp::CopyChosenColumns:
         CopyChosenColumns(grid, columnBits);
         break;
-    case 2:
+    case ClipboardOp::InsertAssignedRows:
         AssignClipboardColumns(grid, QStringLiteral(u"品目マスタ－"));
         break;
-    case 3:
+    case ClipboardOp::CopyCells:
         CopyCellsToClipboard(grid, 0, grid.EditModeIndex() == 0, true);
         break;
-    case 4:
+    case ClipboardOp::OverwriteCells:
         PasteClipboardCells(grid);
-        break;
-    default:
         break;
     }
 }

@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <functional>
 
+#include "sheet/EditOps.h"
+#include "sheet/SheetKind.h"
+
 class GridModel;
 class QObject;
 
@@ -32,14 +35,13 @@ void ShowNodeRows(GridModel& grid, QStringList& rows, int& current, int n, int c
 QString ColumnCaption(const GridModel& grid, int col);
 // Asks for one of the captions of the columns first..last; the index within them, or −1.
 int ChooseColumn(GridModel& grid, const QString& prompt, int first);
-// "選択項目のデ－タｾｯﾄ": one value into a chosen column of the selected rows. Table kind 0
-// stocktake sheet, 1 order sheet, 2 item master, 3 partner table.
-void SetColumnData(GridModel& grid, int tableKind);
+// "選択項目のデ－タｾｯﾄ": one value into a chosen column of the selected rows; the table kind
+// decides the column's caption and choices.
+void SetColumnData(GridModel& grid, SheetKind tableKind);
 // "選択項目によるソ－ト".
 void SortByChosenColumn(GridModel& grid);
-// The clipboard entries: 1 copy chosen columns of the selected rows, 2 the clipboard data
-// assignment dialog, 3 copy the selected cells, 4 paste over the cells.
-void ClipboardOperation(GridModel& grid, int op, int& columnBits);
+// The clipboard entries of the frame's menu.
+void ClipboardOperation(GridModel& grid, ClipboardOp op, int& columnBits);
 void CopyChosenColumns(GridModel& grid, int& columnBits);
 // The grid's MoveTo with the sender's "tag" property.
 void MoveToByTag(QObject* sender, GridModel& grid);

@@ -86,7 +86,7 @@ TEST_F(Face, PopupMenuCaptionsAndTags)
 
 TEST_F(Face, PopupStatesFollowModeUndoAndClipboard)
 {
-    fm->FmCreate(Section, 0, 2, false);
+    fm->FmCreate(Section, SheetKind::Stocktake, 2, false);
     fm->FmActivate();
     struct Case {
         int mode;
@@ -102,7 +102,14 @@ TEST_F(Face, PopupStatesFollowModeUndoAndClipboard)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         fm->EditModeInit(c.mode);
-        fm->editor().UndoSortRows = c.undo ? QStringList{u"1,a,肉"_s} : QStringList();
+        // A sort leaves something to undo; showing a node drops it.
+        if (c.undo) {
+            g().setCells(2, 1, u"a"_s);
+            g().setSelection(TGridRect{2, 1, 2, 1});
+            fm->CedSortClick(SortStep::ByChosenColumn);
+        }
+        else
+            fm->SgBunruiTvSelect(0);
         if (c.clipText)
             QGuiApplication::clipboard()->setText(u"x\ty"_s);
         else
@@ -122,7 +129,7 @@ TEST_F(Face, PopupStatesFollowModeUndoAndClipboard)
 
 TEST_F(Face, RowPasteFromTheClipboardOpensTheAssignment)
 {
-    fm->FmCreate(Section, 2, 3, false);
+    fm->FmCreate(Section, SheetKind::ItemMaster, 3, false);
     fm->FmActivate();
     g().setCurrent(1, 1);
     QGuiApplication::clipboard()->setText(u"白菜\t個\r\n"_s);
@@ -142,7 +149,7 @@ TEST_F(Face, RowPasteFromTheClipboardOpensTheAssignment)
 
 TEST_F(Face, StatusBarPanels)
 {
-    fm->FmCreate(Section, 0, 2, false);
+    fm->FmCreate(Section, SheetKind::Stocktake, 2, false);
     fm->FmActivate();
     EXPECT_EQ(fm->StatusPanel[0]->text(), QString());
     EXPECT_EQ(fm->StatusPanel[1]->text(), u"行編集"_s);
@@ -163,14 +170,14 @@ TEST_F(Face, SettingsOfAScreenNeverOpenedAreKept)
     // Every screen is created at start-up and destroyed at the end, opened or not.
     WriteSettingInt(Section, u"BunruiTvWidth"_s, 321);
     WriteSettingText(Section, u"SGridEx1"_s, u"11,22,33,44,55,66,77,88"_s);
-    fm->FmCreate(Section, 0, 2, false);
+    fm->FmCreate(Section, SheetKind::Stocktake, 2, false);
     fm->FmDestroy();
     EXPECT_EQ(ReadSettingInt(Section, u"BunruiTvWidth"_s, -1), 321);
     EXPECT_EQ(ReadSettingText(Section, u"SGridEx1"_s, QString()), u"11,22,33,44,55,66,77,88"_s);
 
     // Opened, the frame shows the stored sizes and writes what it shows.
     fm = makeFrame();
-    fm->FmCreate(Section, 0, 2, false);
+    fm->FmCreate(Section, SheetKind::Stocktake, 2, false);
     fm->resize(900, 600);
     fm->show();
     fm->FmActivate();
@@ -186,7 +193,7 @@ TEST_F(Face, SearchResultsChosenByKeyboardMoveTheGrid)
 {
     const QString path = dir->writeData(u"s.zik"_s, {Line(u"牛肉"_s, u"肉"_s), Line(u"人参"_s, u"根菜"_s),
                                                      Line(u"豚肉"_s, u"肉"_s), Line(u"塩"_s, u"調味料"_s)});
-    fm->FmCreate(Section, 0, 2, false);
+    fm->FmCreate(Section, SheetKind::Stocktake, 2, false);
     fm->FmActivate();
     ASSERT_EQ(fm->LoadSGrid(path, true), QString());
     fm->TSearchBtnClick();
@@ -206,7 +213,7 @@ TEST_F(Face, SearchResultsChosenByKeyboardMoveTheGrid)
 TEST_F(Face, SearchListButtonsAreTheFramesHandlers)
 {
     const QString path = dir->writeData(u"w.zik"_s, {Line(u"牛肉"_s, u"肉"_s), Line(u"人参"_s, u"根菜"_s)});
-    fm->FmCreate(Section, 0, 2, false);
+    fm->FmCreate(Section, SheetKind::Stocktake, 2, false);
     fm->FmActivate();
     ASSERT_EQ(fm->LoadSGrid(path, true), QString());
     fm->TSearchBtnClick();

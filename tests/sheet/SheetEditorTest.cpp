@@ -24,7 +24,7 @@ protected:
     {
         SheetFixture::SetUp();
         ed = std::make_unique<SheetEditor>(grid, tree);
-        ed->FmCreate(u"TVtTanaF"_s, 0, 2, false);
+        ed->FmCreate(u"TVtTanaF"_s, SheetKind::Stocktake, 2, false);
         ed->FmActivate();
         expected = {Line(u"キャベツ"_s, u"葉物"_s, 100), Line(u"牛肉"_s, u"肉"_s, 300),
                     Line(u"人参"_s, u"根菜"_s, 50), Line(u"塩"_s, u"調味料"_s, 7),
@@ -45,9 +45,9 @@ protected:
     QStringList whole()
     {
         QStringList shown = gridLines();
-        if (ed->CurrentNode == 0)
+        if (ed->currentNode() == 0)
             return Sorted(shown);
-        return Sorted(ed->SheetRows + shown);
+        return Sorted(ed->sheetRows() + shown);
     }
     void check(const char* step) { EXPECT_EQ(whole(), Sorted(expected)) << step; }
     void select(int node) { ed->BunruiTvSelectIdx(node); }
@@ -57,12 +57,12 @@ TEST_F(Frame, SwitchingNodesKeepsRowsAndEachNodesRow)
 {
     load(expected);
     check("load");
-    EXPECT_EQ(ed->CurrentNode, 0);
-    EXPECT_EQ(ed->CountText, u"   7"_s);
+    EXPECT_EQ(ed->currentNode(), 0);
+    EXPECT_EQ(ed->countText(), u"   7"_s);
     grid.setCurrent(2, 5);
     select(4);
     check("meat");
-    EXPECT_EQ(ed->ShownNodeName, u"肉"_s);
+    EXPECT_EQ(ed->shownNodeName(), u"肉"_s);
     EXPECT_EQ(gridLines().size(), 2);
     grid.setCurrent(2, 2);
     select(0);
@@ -88,11 +88,11 @@ TEST_F(Frame, EmptySheetShowsBlankRowsAndNoMarks)
 {
     load({});
     EXPECT_EQ(grid.RowCount() - grid.FixedRows(), MinRows);
-    EXPECT_EQ(ed->CountText, u"   0"_s);
+    EXPECT_EQ(ed->countText(), u"   0"_s);
     ed->BunruiCountMArkSetAll();
     EXPECT_EQ(tree.markedCount(), 0);
     select(3);
-    EXPECT_EQ(ed->CountText, u"   0"_s);
+    EXPECT_EQ(ed->countText(), u"   0"_s);
     EXPECT_EQ(tree.markedCount(), 0);
 }
 
@@ -116,7 +116,7 @@ TEST_F(Frame, ClearingACategoryKeepsTheOthers)
     ed->SGridClear_Call();
     expected.clear();
     check("all cleared");
-    EXPECT_EQ(ed->SheetRows, QStringList());
+    EXPECT_EQ(ed->sheetRows(), QStringList());
 }
 
 TEST_F(Frame, RowOperationsAndTheirFollowUp)
@@ -126,14 +126,14 @@ TEST_F(Frame, RowOperationsAndTheirFollowUp)
     // Blank rows below the last grid row: nothing is inserted.
     grid.setCurrent(1, grid.RowCount() - 1);
     const int rows = grid.RowCount();
-    ed->SgGyo_EditCall(6);
+    ed->SgGyo_EditCall(RowOp::InsertBlank);
     EXPECT_EQ(grid.RowCount(), rows);
-    ed->SgGyo_EditCall(7);
+    ed->SgGyo_EditCall(RowOp::InsertFiveBlank);
     EXPECT_EQ(grid.RowCount(), rows);
     check("inserts at the last row");
     // Cut both meat rows: the grid is empty, the node is shown again and unmarked.
     grid.setSelection(TGridRect{1, 1, 7, 2});
-    ed->SgGyo_EditCall(1);
+    ed->SgGyo_EditCall(RowOp::Cut);
     QStringList cut = grid.CopyBuffer();
     expected.removeIf([](const QString& l) { return l.contains(u",肉,"_s); });
     check("cut");
@@ -141,7 +141,7 @@ TEST_F(Frame, RowOperationsAndTheirFollowUp)
     // Paste them under the vegetables: they keep their category and go home on the next switch.
     select(1);
     grid.setCurrent(1, 1);
-    ed->SgGyo_EditCall(3);
+    ed->SgGyo_EditCall(RowOp::Paste);
     expected << Line(u"牛肉"_s, u"肉"_s, 300) << Line(u"豚肉"_s, u"肉"_s, 200);
     check("pasted");
     select(4);
@@ -192,7 +192,7 @@ TEST_F(Frame, DuplicatesOnLinesTwoAndFive)
               (QStringList{u"0002,x,1"_s, u"0005,x,1"_s}));
     expected.removeAt(4);
     check("line 5 deleted");
-    EXPECT_EQ(ed->SheetRows, expected);
+    EXPECT_EQ(ed->sheetRows(), expected);
 }
 
 TEST_F(Frame, QuestionsAndMessagesCarryTitleButtonsAndFocus)
@@ -238,7 +238,7 @@ TEST_F(Frame, ItemEntryLoop)
     grid.setCurrent(1, 5);
     const int rows = grid.RowCount();
     driver->answerButton(1);
-    ed->TNewMakeBtnClick(1);
+    ed->TNewMakeBtnClick(ItemEntry::New);
     EXPECT_EQ(grid.RowCount(), rows);
     EXPECT_EQ(driver->last().title, u"新規作成"_s);
     check("cancelled new");
@@ -246,7 +246,7 @@ TEST_F(Frame, ItemEntryLoop)
     grid.setCurrent(1, 1);
     driver->answerText(u"9,1,鶏肉,肉,2,kg,10,20,extra,beyond"_s);
     driver->answerButton(1);
-    ed->TNewMakeBtnClick(1);
+    ed->TNewMakeBtnClick(ItemEntry::New);
     EXPECT_EQ(grid.Cells(2, 2), u"鶏肉"_s);
     EXPECT_EQ(grid.Cells(0, 2), u"9"_s);
     EXPECT_EQ(grid.RowCount(), rows + 1); // the second, cancelled insert was taken back
@@ -255,7 +255,7 @@ TEST_F(Frame, ItemEntryLoop)
     // Copy and new: the copy goes to the dialog; cancel removes it again.
     grid.setCurrent(1, 2);
     driver->answerButton(1);
-    ed->TNewMakeBtnClick(2);
+    ed->TNewMakeBtnClick(ItemEntry::CopyAndNew);
     EXPECT_EQ(driver->last().title, u"コピ－して作成"_s);
     EXPECT_EQ(CommaTextToList(driver->last().extra.value(u"row"_s).toString()).mid(1, 2),
               (QStringList{u"1"_s, u"鶏肉"_s}));
@@ -264,7 +264,7 @@ TEST_F(Frame, ItemEntryLoop)
     grid.setCurrent(1, 1);
     driver->answerText(u",1,牛肉,肉,5,kg,10,50"_s);
     driver->answerButton(1);
-    ed->TNewMakeBtnClick(3);
+    ed->TNewMakeBtnClick(ItemEntry::Edit);
     EXPECT_EQ(driver->last().title, u"編　集"_s);
     EXPECT_EQ(grid.Row(), 2);
     expected.removeOne(Line(u"牛肉"_s, u"肉"_s, 300));
@@ -276,22 +276,22 @@ TEST_F(Frame, TwoSortsThenUndoRepeated)
 {
     load(expected);
     ed->EditModeInit(1);
-    EXPECT_EQ(ed->EditModeStatus, u"ｾﾙ編集"_s);
+    EXPECT_EQ(ed->editModeStatus(), u"ｾﾙ編集"_s);
     const QStringList original = gridLines();
     grid.setSelection(TGridRect{2, 1, 2, 1});
-    ed->CedSortClick(1);
+    ed->CedSortClick(SortStep::ByChosenColumn);
     const QStringList afterFirst = gridLines();
     grid.setSelection(TGridRect{7, 1, 7, 1});
-    ed->CedSortClick(1);
+    ed->CedSortClick(SortStep::ByChosenColumn);
     EXPECT_NE(gridLines(), afterFirst);
-    ed->CedSortClick(2);
+    ed->CedSortClick(SortStep::UndoLast);
     EXPECT_EQ(gridLines(), afterFirst);
-    ed->CedSortClick(2);
+    ed->CedSortClick(SortStep::UndoLast);
     EXPECT_EQ(gridLines(), afterFirst);
     check("undone");
     select(2);
-    EXPECT_TRUE(ed->UndoSortRows.isEmpty());
-    ed->CedSortClick(2); // nothing to undo: the grid stays
+    EXPECT_FALSE(ed->canUndoSort());
+    ed->CedSortClick(SortStep::UndoLast); // nothing to undo: the grid stays
     EXPECT_EQ(gridLines().size(), 2);
     check("undo emptied by a node change");
     Q_UNUSED(original);
@@ -307,7 +307,7 @@ TEST_F(Frame, SaveWritesTheWholeSheetFromAnyNode)
     EXPECT_EQ(ed->SaveSGrid(path), QString());
     const TextFileResult r = ReadTextFile(path);
     EXPECT_EQ(Sorted(r.lines), Sorted(expected));
-    EXPECT_EQ(ed->CurrentNode, 0);
+    EXPECT_EQ(ed->currentNode(), 0);
     check("saved");
     // A sheet that cannot be encoded writes nothing and says so.
     grid.setCells(2, 1, u"\U0001F600"_s);
@@ -388,7 +388,7 @@ TEST_F(Frame, BackButtonMergesAndSearchSeesTheWholeSheet)
     load(expected);
     select(4);
     ed->FormAbortBtnClick();
-    EXPECT_EQ(ed->CurrentNode, 0);
+    EXPECT_EQ(ed->currentNode(), 0);
     EXPECT_EQ(driver->sounds.last(), 2);
     check("back");
     select(3);
@@ -430,7 +430,7 @@ TEST_F(Frame, RandomSwitchesEditsAndSavesLoseNothing)
             const int r = 1 + rng.bounded(last);
             const QString line = RowLine(grid, r);
             grid.setCurrent(1, r);
-            ed->SgGyo_EditCall(4);
+            ed->SgGyo_EditCall(RowOp::Delete);
             if (!IsBlankRow(grid, 0) || !line.isEmpty())
                 expected.removeOne(line);
             break;
@@ -441,7 +441,7 @@ TEST_F(Frame, RandomSwitchesEditsAndSavesLoseNothing)
             break;
         case 6: // insert a blank row somewhere
             grid.setCurrent(1, 1 + rng.bounded(grid.RowCount() - 1));
-            ed->SgGyo_EditCall(6);
+            ed->SgGyo_EditCall(RowOp::InsertBlank);
             break;
         }
         const QStringList now = whole();
@@ -451,17 +451,17 @@ TEST_F(Frame, RandomSwitchesEditsAndSavesLoseNothing)
 
 TEST_F(Frame, SettingsAreReadAndWritten)
 {
-    ed->ColumnChoiceBits = 12;
-    ed->PrintChoice = u"0101"_s;
-    ed->PrintOrientation = 1;
+    ed->setColumnChoiceBits(12);
+    ed->setPrintChoice(u"0101"_s);
+    ed->setPrintOrientation(1);
     ed->FmDestroy();
     GridModel g2;
     TreeModel t2;
     SheetEditor other(g2, t2);
-    other.FmCreate(u"TVtTanaF"_s, 0, 2, false);
-    EXPECT_EQ(other.ColumnChoiceBits, 12);
-    EXPECT_EQ(other.PrintChoice, u"0101"_s);
-    EXPECT_EQ(other.PrintOrientation, 1);
+    other.FmCreate(u"TVtTanaF"_s, SheetKind::Stocktake, 2, false);
+    EXPECT_EQ(other.columnChoiceBits(), 12);
+    EXPECT_EQ(other.printChoice(), u"0101"_s);
+    EXPECT_EQ(other.printOrientation(), 1);
 }
 
 TEST_F(Frame, OrderSheetPartnerTreeAndLists)
@@ -474,9 +474,8 @@ TEST_F(Frame, OrderSheetPartnerTreeAndLists)
     SheetEditor order(g, t);
     QList<QStringList> rows{{u"1,a,x"_s}, {}, {u"1,b,y"_s, u"2,c,z"_s}};
     QList<QStringList> memos{{u"memo"_s}, {}, {}};
-    order.PartnerRows = &rows;
-    order.PartnerMemos = &memos;
-    order.FmCreate(u"TVtOrdaF"_s, 1, 0, false);
+    order.setPartnerLists(&rows, &memos);
+    order.FmCreate(u"TVtOrdaF"_s, SheetKind::Order, 0, false);
     order.FmActivate();
     ASSERT_EQ(t.count(), 3);
     EXPECT_EQ(t.level(0), 0);
@@ -486,7 +485,7 @@ TEST_F(Frame, OrderSheetPartnerTreeAndLists)
     EXPECT_EQ(g.Cells(1, 2), u"c"_s);
     EXPECT_GE(g.RowCount(), 38);
     g.setCells(2, 3, u"d"_s);
-    order.MemoLines = {u"new memo"_s};
+    order.setMemoLines({u"new memo"_s});
     order.ORD_Sg2List(2);
     EXPECT_EQ(rows[2].size(), 3);
     EXPECT_EQ(memos[2], QStringList{u"new memo"_s});

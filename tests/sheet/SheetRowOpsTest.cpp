@@ -207,15 +207,15 @@ TEST_F(RowOps, SetColumnDataOffersTheTableChoices)
 {
     TanaBase.Units = u"kg,個"_s;
     PartnerNamesText = u"A社,B社"_s;
-    struct Case { int kind; QString column; QString prompt; QStringList choices; };
+    struct Case { SheetKind kind; QString column; QString prompt; QStringList choices; };
     const QList<Case> cases{
-        {0, u"Ck"_s, u"入力済み品目Ｃｋの設定"_s, {QString(), u"0"_s, u"1"_s}},
-        {0, u"分類"_s, u"分類の設定"_s, CommaTextToList(TanaBase.CategoryNames)},
-        {0, u"単位"_s, u"単位の設定"_s, {u"kg"_s, u"個"_s}},
-        {0, u"数量"_s, u"数量の設定"_s, {}},
-        {2, u"Ck"_s, u"棚卸Ｃｋ品目の設定"_s, {QString(), u"0"_s, u"1"_s}},
-        {3, u"Ck"_s, u"取引Ｃｋ項目の設定"_s, {QString(), u"0"_s, u"1"_s}},
-        {1, u"単価"_s, u"単価の設定"_s, {u"kg"_s, u"個"_s}},
+        {SheetKind::Stocktake, u"Ck"_s, u"入力済み品目Ｃｋの設定"_s, {QString(), u"0"_s, u"1"_s}},
+        {SheetKind::Stocktake, u"分類"_s, u"分類の設定"_s, CommaTextToList(TanaBase.CategoryNames)},
+        {SheetKind::Stocktake, u"単位"_s, u"単位の設定"_s, {u"kg"_s, u"個"_s}},
+        {SheetKind::Stocktake, u"数量"_s, u"数量の設定"_s, {}},
+        {SheetKind::ItemMaster, u"Ck"_s, u"棚卸Ｃｋ品目の設定"_s, {QString(), u"0"_s, u"1"_s}},
+        {SheetKind::PartnerTable, u"Ck"_s, u"取引Ｃｋ項目の設定"_s, {QString(), u"0"_s, u"1"_s}},
+        {SheetKind::Order, u"単価"_s, u"単価の設定"_s, {u"kg"_s, u"個"_s}},
     };
     // Column 6 is the order sheet's unit column (here it has another caption).
     for (const Case& c : cases) {
@@ -238,10 +238,10 @@ TEST_F(RowOps, SetColumnDataOffersTheTableChoices)
     }
     // Cancelled at either question: nothing changes.
     driver->answerButton(1);
-    SetColumnData(grid, 0);
+    SetColumnData(grid, SheetKind::Stocktake);
     driver->answerText(u"品目名"_s);
     driver->answerButton(1);
-    SetColumnData(grid, 0);
+    SetColumnData(grid, SheetKind::Stocktake);
     EXPECT_EQ(LastUsedRow(grid), 0);
 }
 
@@ -264,7 +264,7 @@ TEST_F(RowOps, SetColumnDataGuardsTheAnswerAsTyping)
         driver->clear();
         driver->answerText(u"品目名"_s);
         driver->answerText(QString::fromUtf16(c.typed));
-        SetColumnData(grid, 0);
+        SetColumnData(grid, SheetKind::Stocktake);
         for (int r : {2, 3}) {
             EXPECT_EQ(grid.Cells(2, r), QString::fromUtf16(c.stored));
             EXPECT_EQ(SplitToFields(u',', RowLine(grid, r)), 6) << "one field per column";
@@ -306,30 +306,30 @@ TEST_F(RowOps, ClipboardOperations)
     // Cancel leaves the bits and the clipboard.
     QApplication::clipboard()->setText(u"before"_s);
     driver->answerButton(1);
-    ClipboardOperation(grid, 1, bits);
+    ClipboardOperation(grid, ClipboardOp::CopyChosenColumns, bits);
     EXPECT_EQ(bits, 0b100);
     EXPECT_EQ(driver->last().extra.value(u"marks"_s).toString(), u"00100000"_s);
     EXPECT_EQ(QApplication::clipboard()->text(), u"before"_s);
     // OK with columns 2 and 3 checked copies them from the selected rows.
     driver->answerText(u"00110000"_s);
-    ClipboardOperation(grid, 1, bits);
+    ClipboardOperation(grid, ClipboardOp::CopyChosenColumns, bits);
     EXPECT_EQ(bits, 0b1100);
     EXPECT_EQ(QApplication::clipboard()->text(), u"キャベツ\t葉物\t\r\n牛肉\t肉\t\r\n"_s);
     // OK with nothing checked: the bits follow, nothing is copied.
     QApplication::clipboard()->setText(u"kept"_s);
     driver->answerText(u"00000000"_s);
-    ClipboardOperation(grid, 1, bits);
+    ClipboardOperation(grid, ClipboardOp::CopyChosenColumns, bits);
     EXPECT_EQ(bits, 0);
     EXPECT_EQ(QApplication::clipboard()->text(), u"kept"_s);
     // Paste over cells from the selection's top-left cell.
     QApplication::clipboard()->setText(u"P\tQ\r\n"_s);
     grid.setSelection(TGridRect{2, 3, 2, 3});
-    ClipboardOperation(grid, 4, bits);
+    ClipboardOperation(grid, ClipboardOp::OverwriteCells, bits);
     EXPECT_EQ(grid.Cells(2, 3), u"P"_s);
     EXPECT_EQ(grid.Cells(3, 3), u"Q"_s);
     // The assignment dialog, always titled after the item master.
     driver->clear();
-    ClipboardOperation(grid, 2, bits);
+    ClipboardOperation(grid, ClipboardOp::InsertAssignedRows, bits);
     ASSERT_EQ(driver->askedCount(u"AssignClipboardColumns"_s), 1);
     EXPECT_EQ(driver->last().title, u"品目マスタ－"_s);
 }

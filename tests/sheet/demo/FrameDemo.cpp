@@ -47,7 +47,7 @@ int main(int argc, char** argv)
     frame.TEditNewBtn->show();
     frame.TEditBtn->show();
     frame.TTreeVFm1->BunruiTv->fCutColor = QColor(244, 168, 180);
-    frame.FmCreate(u"TVtMasF"_s, 2, 3, false);
+    frame.FmCreate(u"TVtMasF"_s, SheetKind::ItemMaster, 3, false);
     frame.resize(1100, 620);
     frame.setWindowTitle(u"品目マスタ－"_s);
     frame.show();

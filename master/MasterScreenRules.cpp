@@ -1,0 +1,166 @@
+#include "master/MasterScreenRules.h"
+
+#include "base/DataFileState.h"
+#include "base/DataFiles.h"
+#include "base/Dates.h"
+#include "base/Interaction.h"
+#include "base/TextConv.h"
+#include "data/BasicInfo.h"
+#include "data/CategorySums.h"
+#include "data/ItemMaster.h"
+#include "data/TreeModel.h"
+#include "sheet/GridUtils.h"
+#include "sheet/SheetEditor.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString RegisterTitle = u"品目マスタ－の登録"_s;
+}
+
+QString MasterScreenCaption()
+{
+    return u"品目マスタ－"_s;
+}
+
+MasterScreenRules::MasterScreenRules(SheetEditor& editor) : ed_(editor) {}
+
+void MasterScreenRules::activate(const std::function<void()>& setUpFace)
+{
+    // A stock operation rewrote the master file: load it afresh.
+    if (MasterReloadPending) {
+        MasterReloadPending = false;
+        ed_.requireSetUpAgain();
+    }
+    if (ed_.isActivated()) {
+        PlaySound(1);
+    } else {
+        if (setUpFace)
+            setUpFace();
+        loadMaster();
+        PlaySound(8);
+    }
+    ed_.StatusBarFNameSet(MasterFile);
+    ed_.BunruiTvSelectNewIndex(0, true);
+}
+
+void MasterScreenRules::loadMaster()
+{
+    const QString error = ed_.LoadSGrid(MasterFile, true);
+    if (!error.isEmpty()) {
+        // The rows held so far stay; with none, the grid shows its blank rows.
+        ed_.SgSelkeiSet();
+        NoticeBox(MasterScreenCaption(), QuoteText(error));
+    }
+}
+
+QStringList MasterScreenRules::masterRows()
+{
+    ed_.SgBunruiTvSelect_Call(0);
+    return ed_.currentNode() == 0 ? ed_.sheetRows() : ed_.AllRows();
+}
+
+MasterScreenRules::Registered MasterScreenRules::registerMaster()
+{
+    // A master file that could not be read is not written over by rows that did not come from it,
+    // unless the user chooses to start it anew (the old file is kept). Otherwise the screen stays open.
+    if (!WriteOverRefusal(MasterFile).isEmpty() && !AskStartFileAnew(RegisterTitle, MasterFile))
+        return Registered::NotWritten;
+    if (!ConfirmBox(RegisterTitle, u"品目マスタ－を登録しますか。？"_s, true))
+        return Registered::Declined;
+    MasterList = masterRows();
+    RebuildMasterNameIndex();
+    const QString error = SaveMasterList();
+    // The file now holds exactly these rows: nothing to reload on the next visit.
+    MasterReloadPending = false;
+    if (!error.isEmpty()) {
+        NoticeBox(RegisterTitle, QuoteText(error));
+        return Registered::NotWritten;
+    }
+    return Registered::Yes;
+}
+
+void MasterScreenRules::reread()
+{
+    if (!ConfirmBox(u"確認"_s, u"品目マスタ－を、,立ち上げ時の状態に戻していいですか？"_s, false))
+        return;
+    const QString error = ed_.LoadSGrid(MasterFile, true);
+    if (!error.isEmpty())
+        NoticeBox(MasterScreenCaption(), QuoteText(error));
+    ed_.BunruiTvSelectNewIndex(0, true);
+}
+
+void MasterScreenRules::close()
+{
+    if (!ed_.isActivated())
+        return;
+    MasterList = masterRows();
+    RebuildMasterNameIndex();
+}
+
+MasterTablePrint MasterScreenRules::tablePrintJob()
+{
+    const int n = LastUsedRow(ed_.grid());
+    MasterTablePrint job;
+    job.rows = n + 1;
+    job.orientation = ed_.printOrientation();
+    const TPrintRows& perPage = TanaBase.PrintRows[0];
+    job.rowsPerPage = ed_.printOrientation() == 0 ? perPage.Portrait : perPage.Landscape;
+    job.title = MasterScreenCaption();
+    job.subtitle = u"分類：%1    %2件"_s.arg(ed_.shownNodeName()).arg(n);
+    job.footers = {u"%1 / ( %2 )"_s.arg(TanaBase.Company.Name, TanaBase.Department.Name),
+                   u"調査日 "_s + QDateFromDate(Today()).toString(u"yyyy/MM/dd"_s), QString()};
+    return job;
+}
+
+void MasterScreenRules::printShown(const PrintSetup& setup, const TablePrint& print)
+{
+    if (!setup)
+        return;
+    int orientation = ed_.printOrientation();
+    if (!setup(orientation))
+        return;
+    ed_.setPrintOrientation(orientation);
+    if (print)
+        print(tablePrintJob());
+}
+
+void MasterScreenRules::printChosen(const SelectTables& select, const PrintSetup& setup, const TablePrint& print)
+{
+    if (!setup || !select)
+        return;
+    TreeModel& tree = ed_.tree();
+    ed_.SgBunruiTvSelect_Call(0);
+    SumNodeCounts(tree);
+    // The root is left out: item k − 1 of the choice is node k.
+    QStringList items;
+    QList<int> counts;
+    for (int k = 1; k < tree.count(); ++k) {
+        items << tree.text(k);
+        counts << CategoryRowCounts.value(k);
+    }
+    QString marks = ed_.printChoice();
+    if (!select(u"印刷する表の選択"_s, items, counts, marks))
+        return;
+    ed_.setPrintChoice(marks);
+    int orientation = ed_.printOrientation();
+    if (!setup(orientation))
+        return;
+    ed_.setPrintOrientation(orientation);
+    for (int k = 1; k < tree.count(); ++k)
+        if (marks.mid(k - 1, 1) == u"1"_s) {
+            ed_.SgBunruiTvSelect(k);
+            if (print)
+                print(tablePrintJob());
+        }
+    ed_.SgBunruiTvSelect_Call(0);
+}
+
+void MasterScreenRules::stockReport(const StockReport& report)
+{
+    if (!report)
+        return;
+    ed_.SgBunruiTvSelect_Call(0);
+    SumNodeCounts(ed_.tree());
+    report(ed_.tree(), ed_.sheetRows(), 2, QString(), QString());
+}
