@@ -184,7 +184,7 @@ TVtMenuF::TVtMenuF(QWidget* parent) : QWidget(parent)
 
 TVtMenuF::~TVtMenuF()
 {
-    PlaySound(7);
+    PlaySound(Sound::Ding);
     WinPlace1->SavePlacement();
     WriteSettingBool(MenuSection, QStringLiteral("SoundOnFlg"), SoundOn);
     WriteSettingInt(MenuSection, QStringLiteral("TBarBtn"), style_);
@@ -278,8 +278,8 @@ void TVtMenuF::FormActivate()
         FirstActivation();
     }
     showSoundState();
-    PlaySound(7);
-    PlaySound(6);
+    PlaySound(Sound::Ding);
+    PlaySound(Sound::MenuActivated);
 }
 
 void TVtMenuF::FirstActivation()
@@ -301,7 +301,7 @@ void TVtMenuF::FirstActivation()
 
 void TVtMenuF::SpeedButtonClick(int tag)
 {
-    PlaySound(tag == 5 || tag == 6 ? 1 : 5);
+    PlaySound(tag == 5 || tag == 6 ? Sound::Ok : Sound::Click);
     switch (tag) {
     case 1:
         if (ScreenCopyHook())
@@ -359,7 +359,7 @@ void TVtMenuF::SoundButtonClick()
 {
     SoundOn = !SoundOn;
     showSoundState();
-    PlaySound(7);
+    PlaySound(Sound::Ding);
 }
 
 void TVtMenuF::TBarBtnClick()

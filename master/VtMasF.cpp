@@ -211,10 +211,10 @@ void TVtMasF::FormActivate()
         ed.Activated = false;
     }
     if (ed.Activated) {
-        PlaySound(1);
+        PlaySound(Sound::Ok);
     } else {
         FormIniSet();
-        PlaySound(8);
+        PlaySound(Sound::ScreenOpened);
     }
     TInpSgFm1->StatusBarFNameSet(MasterFile);
     TInpSgFm1->BunruiTvSelectNewIndex(0, true);

@@ -312,7 +312,7 @@ void TInpSgFm::PMenu1Popup()
         ->setEnabled(text);
     menuAction(u"編集/ｸﾘｯﾌﾟﾎﾞ-ﾄﾞ操作/ｸﾘｯﾌﾟﾎﾞ-ﾄﾞから(上書き)"_s)->setEnabled(text);
     menuAction(u"品目重複Ck"_s)->setVisible(ed_->SheetKind != 1);
-    PlaySound(3);
+    PlaySound(Sound::PointerMoved);
 }
 
 void TInpSgFm::PPmenuChange()
@@ -373,7 +373,7 @@ void TInpSgFm::FmDestroy()
 
 void TInpSgFm::TSearchBtnClick()
 {
-    PlaySound(3);
+    PlaySound(Sound::PointerMoved);
     const QStringList lines = ed_->SearchLines();
     TSeLiWdFm1->setGeometry(SGridEx1->width() / 3, 24, std::min(420, SGridEx1->width() * 2 / 3), 260);
     TSeLiWdFm1->SearchLiWdCall(lines);

@@ -531,7 +531,7 @@ QStringList SheetEditor::SearchLines()
 
 void SheetEditor::FormAbortBtnClick()
 {
-    PlaySound(2);
+    PlaySound(Sound::ScreenClosed);
     if (SheetKind == 1)
         ORD_Sg2List(tree_.selected()); // the partner's rows live in the partner lists
     else

@@ -122,7 +122,7 @@ TEST_F(MasterScreen, FirstActivationLoadsTheFileAndSetsUpTheScreen)
 {
     open({Pork, Cabbage, Salt, Carrot});
     EXPECT_EQ(screen->windowTitle(), u"品目マスタ－"_s);
-    EXPECT_EQ(driver.sounds.value(0), 8);
+    EXPECT_EQ(driver.sounds.value(0), Sound::ScreenOpened);
     // The whole master, grouped in tree order.
     EXPECT_EQ(editor().CurrentNode, 0);
     EXPECT_EQ(grid().Cells(2, 1), u"キャベツ"_s);
@@ -160,7 +160,7 @@ TEST_F(MasterScreen, LaterVisitsKeepTheRowsAndReloadOnlyAfterAStockOperation)
     screen->TInpSgFm1->FormAbortBtn->click();
     driver.sounds.clear();
     screen->show();
-    EXPECT_EQ(driver.sounds.value(0), 1);
+    EXPECT_EQ(driver.sounds.value(0), Sound::Ok);
     EXPECT_EQ(grid().Cells(7, rowOf(u"豚肉"_s)), u"400"_s);
     EXPECT_EQ(grid().GridCtrls().Count(), 5);
 
@@ -170,7 +170,7 @@ TEST_F(MasterScreen, LaterVisitsKeepTheRowsAndReloadOnlyAfterAStockOperation)
     ASSERT_TRUE(SaveMasterList().isEmpty());
     driver.sounds.clear();
     screen->show();
-    EXPECT_EQ(driver.sounds.value(0), 8);
+    EXPECT_EQ(driver.sounds.value(0), Sound::ScreenOpened);
     EXPECT_EQ(shownRows(), QStringList{Salt});
     EXPECT_EQ(grid().GridCtrls().Count(), 5);
     EXPECT_FALSE(MasterReloadPending);
