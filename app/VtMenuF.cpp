@@ -32,6 +32,10 @@
 namespace {
 
 const QString MenuSection = QStringLiteral("MainMenu");
+// The menu's settings: the sound switch, the window style (1 = with frame) and the background picture.
+const Setting<bool> SoundOnSetting{MenuSection, QStringLiteral("SoundOnFlg"), false};
+const Setting<int> WindowStyleSetting{MenuSection, QStringLiteral("TBarBtn"), 0};
+const Setting<QString> BackgroundSetting{MenuSection, QStringLiteral("BackGrp"), QString()};
 
 QStringList MenuEntries()
 {
@@ -176,8 +180,8 @@ TVtMenuF::TVtMenuF(QWidget* parent) : QWidget(parent)
 
     // 2. Placement, 3. sound and window style, 4. calendar.
     WinPlace1->RestorePlacement();
-    SoundOn = ReadSettingBool(MenuSection, QStringLiteral("SoundOnFlg"), false);
-    applyWindowStyle(ReadSettingInt(MenuSection, QStringLiteral("TBarBtn"), 0) == 1 ? 1 : 0);
+    SoundOn = SoundOnSetting.read();
+    applyWindowStyle(WindowStyleSetting.read() == 1 ? 1 : 0);
     TPCalenderFm1->FrameInit();
     showSoundState();
 }
@@ -186,8 +190,11 @@ TVtMenuF::~TVtMenuF()
 {
     PlaySound(Sound::Ding);
     WinPlace1->SavePlacement();
-    WriteSettingBool(MenuSection, QStringLiteral("SoundOnFlg"), SoundOn);
-    WriteSettingInt(MenuSection, QStringLiteral("TBarBtn"), style_);
+    {
+        SettingsBatch batch;
+        SoundOnSetting.write(SoundOn);
+        WindowStyleSetting.write(style_);
+    }
     MenuInputMode(this, false);
     // Let the closing sound be heard before the process ends; the sound plays on while we wait.
     if (ClosingWaitMs() > 0) {
@@ -290,7 +297,7 @@ void TVtMenuF::FirstActivation()
         AppHint1->setEnabled(true);
     // A stored picture that is gone keeps the designed one; one that cannot be read leaves none.
     // Either way the path is not remembered for this run (the settings file keeps it).
-    const QString stored = ReadSettingText(MenuSection, QStringLiteral("BackGrp"));
+    const QString stored = BackgroundSetting.read();
     if (!stored.isEmpty() && QFileInfo::exists(stored) && !loadBackground(stored)) {
         background_ = QImage();
         backgroundPath_.clear();
@@ -324,7 +331,7 @@ void TVtMenuF::SpeedButtonClick(int tag)
             break;
         QString error;
         if (loadBackground(chosen, &error))
-            WriteSettingText(MenuSection, QStringLiteral("BackGrp"), chosen);
+            BackgroundSetting.write(chosen);
         else
             NoticeBox(QStringLiteral(u"バックイメ－ジ"), QStringLiteral(u"画像を読めません。,") + error);
         break;

@@ -33,6 +33,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const QString Section = u"VtMasF"_s;
+// The window colour (BGR; -1 = the designed one).
+const Setting<int> BkColorSetting{Section, u"BkColor"_s, -1};
 const QString Caption = u"品目マスタ－"_s;
 constexpr int SheetKindMaster = 2;
 constexpr int CategoryFieldMaster = 3;
@@ -162,7 +164,7 @@ void TVtMasF::setWindowColor(const QColor& c)
 void TVtMasF::FormCreate()
 {
     WinPlace1->RestorePlacement();
-    const int color = ReadSettingInt(Section, u"BkColor"_s, -1);
+    const int color = BkColorSetting.read();
     setWindowColor(color < 0 ? DesignedColor() : BgrColor(color));
     SetUpMasterGrid(TInpSgFm1->SGridEx1->grid());
     // An empty master still offers its blank rows to type into.
@@ -318,8 +320,9 @@ void TVtMasF::FormClose()
 
 void TVtMasF::FormDestroy()
 {
+    SettingsBatch batch; // the whole screen's settings in one write
     TInpSgFm1->FmDestroy();
-    WriteSettingInt(Section, u"BkColor"_s, ColorBgr(windowColor()));
+    BkColorSetting.write(ColorBgr(windowColor()));
     WinPlace1->SavePlacement();
 }
 

@@ -28,6 +28,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The width of the category tree, in the section of the host screen (-1 = the designed one).
+const SettingKey<int> TreeWidthKey{QStringLiteral("BunruiTvWidth"), -1};
+
 QToolButton* Tool(QWidget* parent, const QString& name, const QString& text, const QString& hint,
                   QStyle::StandardPixmap icon = QStyle::SP_CustomBase)
 {
@@ -345,7 +348,7 @@ QColor TInpSgFm::BkColorChnge()
 void TInpSgFm::FmCreate(const QString& section, int sheetKind, int categoryField, bool memoVisible)
 {
     ed_->FmCreate(section, sheetKind, categoryField, memoVisible);
-    const int width = ReadSettingInt(section, QStringLiteral("BunruiTvWidth"), -1);
+    const int width = TreeWidthKey.in(section).read();
     if (width > 0)
         if (auto* split = qobject_cast<QSplitter*>(TTreeVFm1->parentWidget()))
             split->setSizes({width, std::max(200, split->width() - width)});
@@ -364,10 +367,11 @@ void TInpSgFm::FmActivate()
 
 void TInpSgFm::FmDestroy()
 {
+    SettingsBatch batch; // the frame's settings in one write
     ed_->FmDestroy();
     // Before the first showing the tree has no width of its own yet: the stored one stays.
     if (shown_)
-        WriteSettingInt(ed_->Section, QStringLiteral("BunruiTvWidth"), TTreeVFm1->width());
+        TreeWidthKey.in(ed_->Section).write(TTreeVFm1->width());
     TSeLiWdFm1->FrameDestroy();
 }
 

@@ -23,10 +23,12 @@
 
 namespace {
 constexpr int RowMemorySize = 200;
-const QString KeyColumnBits = QStringLiteral("SgKSelV");
-const QString KeyPrintChoice = QStringLiteral("PrinSelStr");
-const QString KeyOrientation = QStringLiteral("POrient");
-const QString KeyWidths = QStringLiteral("SGridEx1");
+// Kept in the section of the host screen: the chosen columns, the print choice, the print
+// orientation (1 = landscape) and the column widths.
+const SettingKey<int> KeyColumnBits{QStringLiteral("SgKSelV"), 0};
+const SettingKey<QString> KeyPrintChoice{QStringLiteral("PrinSelStr"), QString()};
+const SettingKey<int> KeyOrientation{QStringLiteral("POrient"), 0};
+const SettingKey<QString> KeyWidths{QStringLiteral("SGridEx1"), QString()};
 } // namespace
 
 SheetEditor::SheetEditor(GridModel& grid, TreeModel& tree) : grid_(grid), tree_(tree)
@@ -84,9 +86,9 @@ void SheetEditor::FmCreate(const QString& section, int sheetKind, int categoryFi
     MemoVisible = memoVisible;
     SheetRows.clear();
     UndoSortRows.clear();
-    ColumnChoiceBits = ReadSettingInt(section, KeyColumnBits, 0);
-    PrintChoice = ReadSettingText(section, KeyPrintChoice, QString());
-    PrintOrientation = ReadSettingInt(section, KeyOrientation, 0) == 1 ? 1 : 0;
+    ColumnChoiceBits = KeyColumnBits.in(section).read();
+    PrintChoice = KeyPrintChoice.in(section).read();
+    PrintOrientation = KeyOrientation.in(section).read() == 1 ? 1 : 0;
     Activated = false;
 }
 
@@ -102,7 +104,7 @@ void SheetEditor::FmActivate()
 
 void SheetEditor::Sg_Create()
 {
-    LoadColumnWidths(Section, KeyWidths, grid_);
+    LoadColumnWidths(KeyWidths.in(Section), grid_);
     widthsRead_ = true;
     for (int c = 0; c < grid_.ColCount(); ++c)
         if (const TGridColumn* def = grid_.column(c))
@@ -147,12 +149,13 @@ void SheetEditor::TorihikiDataSet_Tv()
 
 void SheetEditor::FmDestroy()
 {
-    WriteSettingInt(Section, KeyColumnBits, ColumnChoiceBits);
-    WriteSettingText(Section, KeyPrintChoice, PrintChoice);
+    SettingsBatch batch;
+    KeyColumnBits.in(Section).write(ColumnChoiceBits);
+    KeyPrintChoice.in(Section).write(PrintChoice);
     // A screen never opened still has its designed widths: the stored ones stay.
     if (widthsRead_)
-        SaveColumnWidths(Section, KeyWidths, grid_);
-    WriteSettingInt(Section, KeyOrientation, PrintOrientation);
+        SaveColumnWidths(KeyWidths.in(Section), grid_);
+    KeyOrientation.in(Section).write(PrintOrientation);
 }
 
 QString SheetEditor::StatusBarFNameSet(const QString& path)

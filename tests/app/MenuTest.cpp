@@ -45,6 +45,7 @@ protected:
 
 TEST_F(Menu, AFreshInstallationIsFramelessAndSilentAndItsChoicesSurviveTheRun)
 {
+    int writes = 0;
     {
         auto menu = makeMenu();
         EXPECT_EQ(menu->windowStyle(), 0);
@@ -55,7 +56,10 @@ TEST_F(Menu, AFreshInstallationIsFramelessAndSilentAndItsChoicesSurviveTheRun)
         EXPECT_TRUE(SoundOn);
         EXPECT_EQ(menu->windowStyle(), 1);
         EXPECT_EQ(driver.sounds.last(), Sound::Ding);  // heard now that sounds are on
+        SetSettingsWriteWatcher([&](const QString&) { ++writes; });
     }
+    SetSettingsWriteWatcher({});
+    EXPECT_EQ(writes, 1); // the menu's keys in one write at the end
     EXPECT_EQ(ReadSettingText(u"MainMenu"_s, u"SoundOnFlg"_s), u"1"_s);
     EXPECT_EQ(ReadSettingInt(u"MainMenu"_s, u"TBarBtn"_s, -1), 1);
     SoundOn = false;

@@ -429,7 +429,12 @@ TEST_F(MasterScreen, SettingsAreWrittenWhenTheScreenIsDestroyed)
     open({Pork});
     screen->setWindowColor(QColor(10, 20, 30));
     screen->TInpSgFm1->SGridEx1->grid().setColWidths(2, 150);
+    int writes = 0;
+    SetSettingsWriteWatcher([&](const QString&) { ++writes; });
     screen.reset();
+    SetSettingsWriteWatcher({});
+    EXPECT_EQ(writes, 1); // all of the screen's keys in one write
+    EXPECT_EQ(SettingsFile()->readInt(u"VtMasF"_s, u"BkColor"_s, -1), 10 + 256 * 20 + 65536 * 30);
     EXPECT_EQ(ReadSettingInt(u"VtMasF"_s, u"BkColor"_s, -1), 10 + 256 * 20 + 65536 * 30);
     EXPECT_TRUE(ReadSettingText(u"VtMasF"_s, u"SGridEx1"_s).contains(u"150"_s));
     EXPECT_NE(ReadSettingInt(u"VtMasF"_s, u"BunruiTvWidth"_s, -1), -1);
