@@ -36,6 +36,10 @@
 namespace {
 
 const QString MenuSection = QStringLiteral("MainMenu");
+// The menu's settings: the sound switch, the window style (1 = with frame) and the background picture.
+const Setting<bool> SoundOnSetting{MenuSection, QStringLiteral("SoundOnFlg"), false};
+const Setting<int> WindowStyleSetting{MenuSection, QStringLiteral("TBarBtn"), 0};
+const Setting<QString> BackgroundSetting{MenuSection, QStringLiteral("BackGrp"), QString()};
 
 QStringList MenuEntries()
 {
@@ -217,18 +221,21 @@ TVtMenuF::TVtMenuF(QWidget* parent) : QWidget(parent)
 
     // 2. Placement, 3. sound and window style, 4. calendar.
     WinPlace1->RestorePlacement();
-    SoundOn = ReadSettingBool(MenuSection, QStringLiteral("SoundOnFlg"), false);
-    applyWindowStyle(ReadSettingInt(MenuSection, QStringLiteral("TBarBtn"), 0) == 1 ? 1 : 0);
+    SoundOn = SoundOnSetting.read();
+    applyWindowStyle(WindowStyleSetting.read() == 1 ? 1 : 0);
     TPCalenderFm1->FrameInit();
     showSoundState();
 }
 
 TVtMenuF::~TVtMenuF()
 {
-    PlaySound(7);
+    PlaySound(Sound::Ding);
     WinPlace1->SavePlacement();
-    WriteSettingBool(MenuSection, QStringLiteral("SoundOnFlg"), SoundOn);
-    WriteSettingInt(MenuSection, QStringLiteral("TBarBtn"), style_);
+    {
+        SettingsBatch batch;
+        SoundOnSetting.write(SoundOn);
+        WindowStyleSetting.write(style_);
+    }
     MenuInputMode(this, false);
     // Let the closing sound be heard before the process ends; the sound plays on while we wait.
     if (ClosingWaitMs() > 0) {
@@ -338,8 +345,8 @@ void TVtMenuF::FormActivate()
         FirstActivation();
     }
     showSoundState();
-    PlaySound(7);
-    PlaySound(6);
+    PlaySound(Sound::Ding);
+    PlaySound(Sound::MenuActivated);
 }
 
 void TVtMenuF::FirstActivation()
@@ -350,7 +357,7 @@ void TVtMenuF::FirstActivation()
         AppHint1->setEnabled(true);
     // A stored picture that is gone keeps the designed one; one that cannot be read leaves none.
     // Either way the path is not remembered for this run (the settings file keeps it).
-    const QString stored = ReadSettingText(MenuSection, QStringLiteral("BackGrp"));
+    const QString stored = BackgroundSetting.read();
     if (!stored.isEmpty() && QFileInfo::exists(stored) && !loadBackground(stored)) {
         background_ = QImage();
         backgroundPath_.clear();
@@ -361,7 +368,7 @@ void TVtMenuF::FirstActivation()
 
 void TVtMenuF::SpeedButtonClick(int tag)
 {
-    PlaySound(tag == 5 || tag == 6 ? 1 : 5);
+    PlaySound(tag == 5 || tag == 6 ? Sound::Ok : Sound::Click);
     switch (tag) {
     case 1:
         if (ScreenCopyHook())
@@ -384,7 +391,7 @@ void TVtMenuF::SpeedButtonClick(int tag)
             break;
         QString error;
         if (loadBackground(chosen, &error))
-            WriteSettingText(MenuSection, QStringLiteral("BackGrp"), chosen);
+            BackgroundSetting.write(chosen);
         else
             ErrorBox(QStringLiteral(u"バックイメ－ジ"), error, QStringLiteral(u"画像を読めません。"));
         break;
@@ -419,7 +426,7 @@ void TVtMenuF::SoundButtonClick()
 {
     SoundOn = !SoundOn;
     showSoundState();
-    PlaySound(7);
+    PlaySound(Sound::Ding);
 }
 
 void TVtMenuF::TBarBtnClick()

@@ -8,7 +8,7 @@ namespace {
 class SilentDriver final : public InteractionDriver {
 public:
     Answer ask(const Question&) override { return {}; }
-    void playSound(int, const QString&) override {}
+    void playSound(Sound, const QString&) override {}
     void movePointer(const QPoint& p, const QString&) override { pos_ = p; }
     QPoint pointerPos() override { return pos_; }
     void showHelp(const QString&) override {}
@@ -41,29 +41,29 @@ Answer Ask(const Question& question)
     return Driver().ask(question);
 }
 
-QString SoundFile(int n)
+QString SoundFile(Sound sound)
 {
-    switch (n) {
-    case 0: return QStringLiteral("wNO.wav");
-    case 1: return QStringLiteral("wOK.wav");
-    case 2: return QStringLiteral("wNO.wav");
-    case 3: return QStringLiteral("wquest.wav");
-    case 4: return QStringLiteral("wArara.wav");
-    case 5: return QStringLiteral("wclik.wav");
-    case 6: return QStringLiteral("wStart.wav");
-    case 7: return QStringLiteral("wDING.wav");
-    case 8: return QStringLiteral("wSubStart.WAV");
-    default: return {};
+    switch (sound) {
+    case Sound::Cancelled: return QStringLiteral("wNO.wav");
+    case Sound::Ok: return QStringLiteral("wOK.wav");
+    case Sound::ScreenClosed: return QStringLiteral("wNO.wav");
+    case Sound::PointerMoved: return QStringLiteral("wquest.wav");
+    case Sound::Refused: return QStringLiteral("wArara.wav");
+    case Sound::Click: return QStringLiteral("wclik.wav");
+    case Sound::MenuActivated: return QStringLiteral("wStart.wav");
+    case Sound::Ding: return QStringLiteral("wDING.wav");
+    case Sound::ScreenOpened: return QStringLiteral("wSubStart.WAV");
     }
+    return {};
 }
 
-void PlaySound(int n)
+void PlaySound(Sound sound)
 {
     if (!SoundOn)
         return;
-    const QString file = SoundFile(n);
+    const QString file = SoundFile(sound);
     if (!file.isEmpty())
-        Driver().playSound(n, file);
+        Driver().playSound(sound, file);
 }
 
 void InfoBox(const QString& text)
@@ -170,7 +170,7 @@ QPoint PointAtTarget(const QRect& r, int where)
 
 void PointAtRect(const QRect& globalRect, int where, const QString& target)
 {
-    PlaySound(3);
+    PlaySound(Sound::PointerMoved);
     Driver().movePointer(PointAtTarget(globalRect, where), target);
 }
 
@@ -186,7 +186,7 @@ QPoint PointerPos()
 
 void ShowHelpTopic(const QString& topic)
 {
-    PlaySound(5);
+    PlaySound(Sound::Click);
     const QPoint was = PointerPos();
     Driver().showHelp(topic);
     Driver().movePointer(was, QString());

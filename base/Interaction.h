@@ -16,6 +16,19 @@
 
 class QWidget;
 
+// The program's sounds. The numbers are those of the sound table and stay as they are.
+enum class Sound : int {
+    Cancelled = 0,     // "wNO.wav": a question answered with anything but OK
+    Ok = 1,            // "wOK.wav": OK, a screen shown again
+    ScreenClosed = 2,  // "wNO.wav": a screen closed without saving
+    PointerMoved = 3,  // "wquest.wav": the mouse pointer moved onto a control
+    Refused = 4,       // "wArara.wav": an input or an action refused
+    Click = 5,         // "wclik.wav": a click on a tool button, help opened
+    MenuActivated = 6, // "wStart.wav": the main menu activated
+    Ding = 7,          // "wDING.wav": the sound button, the main menu shown or closing
+    ScreenOpened = 8,  // "wSubStart.WAV": a screen shown for the first time
+};
+
 struct Question {
     QString kind;           // routine name: "ConfirmBox", "NoticeBox", …
     QString title;
@@ -37,8 +50,8 @@ class InteractionDriver {
 public:
     virtual ~InteractionDriver() = default;
     virtual Answer ask(const Question& question) = 0;
-    // n is the sound number, file the wave file name (already looked up from the sound table).
-    virtual void playSound(int n, const QString& file) = 0;
+    // file is the wave file of the sound (already looked up from the sound table).
+    virtual void playSound(Sound sound, const QString& file) = 0;
     // Moves the mouse pointer to a screen point; `target` names the control it goes to (may be empty).
     virtual void movePointer(const QPoint& globalPos, const QString& target) = 0;
     virtual QPoint pointerPos() = 0;
@@ -57,10 +70,10 @@ Answer Ask(const Question& question);
 // --- Sounds -----------------------------------------------------------------------------------
 // The application-wide sound switch; nothing is played while it is false.
 extern bool SoundOn;
-// The wave file of sound n, or an empty text when n plays nothing.
-QString SoundFile(int n);
-void PlaySound(int n);
-inline void PlayResult(bool ok) { PlaySound(ok ? 1 : 0); }
+// The wave file of a sound, or an empty text for a value outside the table (it plays nothing).
+QString SoundFile(Sound sound);
+void PlaySound(Sound sound);
+inline void PlayResult(bool ok) { PlaySound(ok ? Sound::Ok : Sound::Cancelled); }
 
 // --- Messages ---------------------------------------------------------------------------------
 // The message text of the two dialog routines is comma text: each item is one line.
@@ -86,12 +99,12 @@ QString AskOpenFileName(const QString& folder, const QString& filter, const QStr
 // 15 pixels below its top (0), its middle (1), 15 pixels above its bottom (2); with 3, 10 pixels to
 // the right of it at half its height.
 QPoint PointAtTarget(const QRect& globalRect, int where);
-// Plays sound 3 and moves the pointer there.
+// Plays Sound::PointerMoved and moves the pointer there.
 void PointAtRect(const QRect& globalRect, int where, const QString& target = {});
 // Moves the pointer to the point moved 20 pixels right and 8 down.
 void PointAtXY(const QPoint& point);
 QPoint PointerPos();
-// Plays sound 5, opens the topic and puts the pointer back where it was.
+// Plays Sound::Click, opens the topic and puts the pointer back where it was.
 void ShowHelpTopic(const QString& topic);
 
 // --- Kinds --------------------------------------------------------------------------------------

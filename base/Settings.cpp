@@ -6,7 +6,11 @@
 #include "base/TextConv.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -275,50 +279,159 @@ std::unique_ptr<IniFile> SettingsFile()
     return f;
 }
 
+namespace {
+
+// What identifies one state of the file on disk: a write through a temporary file changes the
+// inode, an edit in place the modification time or the size.
+struct DiskStamp {
+    bool exists = false;
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+    qint64 changedNs = 0;
+    bool operator==(const DiskStamp&) const = default;
+};
+
+DiskStamp StampOf(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {true,
+            static_cast<quint64>(st.st_dev),
+            static_cast<quint64>(st.st_ino),
+            static_cast<qint64>(st.st_size),
+            static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+            static_cast<qint64>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
+}
+
+std::function<void(const QString&)>& Watcher()
+{
+    static std::function<void(const QString&)> w;
+    return w;
+}
+
+using Change = std::function<void(IniFile&)>;
+
+// The settings file of this run, held in memory.
+class SettingsCache {
+public:
+    // The file as it is now, read again only when the program folder or the file on disk changed.
+    IniFile& file()
+    {
+        const QString path = SettingsFilePath();
+        if (file_ && file_->path() != path && !pending_.empty())
+            flush(); // what a batch changed belongs to the file it was read from
+        const DiskStamp now = StampOf(path);
+        if (!file_ || file_->path() != path || now != stamp_) {
+            file_ = std::make_unique<IniFile>(path);
+            file_->load();
+            stamp_ = now;
+            // Changes held by an open batch go on top of the file as it is now.
+            for (const Change& change : pending_)
+                change(*file_);
+        }
+        return *file_;
+    }
+
+    void change(const Change& change)
+    {
+        change(file());
+        if (depth_ > 0)
+            pending_.push_back(change);
+        else
+            save();
+    }
+
+    void begin() { ++depth_; }
+
+    void end()
+    {
+        if (--depth_ == 0 && !pending_.empty()) {
+            file();
+            flush();
+        }
+    }
+
+private:
+    void flush()
+    {
+        save();
+        pending_.clear();
+    }
+
+    void save()
+    {
+        const QString err = file_->save();
+        stamp_ = StampOf(file_->path());
+        if (Watcher())
+            Watcher()(file_->path());
+        if (!err.isEmpty())
+            Report(err);
+    }
+
+    std::unique_ptr<IniFile> file_;
+    DiskStamp stamp_;
+    std::vector<Change> pending_;
+    int depth_ = 0;
+};
+
+SettingsCache& Cache()
+{
+    static SettingsCache cache;
+    return cache;
+}
+
+} // namespace
+
 bool ReadSettingBool(const QString& section, const QString& key, bool def)
 {
-    return SettingsFile()->readBool(section, key, def);
+    return Cache().file().readBool(section, key, def);
 }
 
 int ReadSettingInt(const QString& section, const QString& key, int def)
 {
-    return SettingsFile()->readInt(section, key, def);
+    return Cache().file().readInt(section, key, def);
 }
 
 QString ReadSettingText(const QString& section, const QString& key, const QString& def)
 {
-    return SettingsFile()->readText(section, key, def);
+    return Cache().file().readText(section, key, def);
 }
-
-namespace {
-template <typename F>
-void WriteOne(F write)
-{
-    auto f = SettingsFile();
-    write(*f);
-    const QString err = f->save();
-    if (!err.isEmpty())
-        Report(err);
-}
-} // namespace
 
 void WriteSettingBool(const QString& section, const QString& key, bool value)
 {
-    WriteOne([&](IniFile& f) { f.writeBool(section, key, value); });
+    Cache().change([=](IniFile& f) { f.writeBool(section, key, value); });
 }
 
 void WriteSettingInt(const QString& section, const QString& key, int value)
 {
-    WriteOne([&](IniFile& f) { f.writeInt(section, key, value); });
+    Cache().change([=](IniFile& f) { f.writeInt(section, key, value); });
 }
 
 void WriteSettingText(const QString& section, const QString& key, const QString& value)
 {
-    WriteOne([&](IniFile& f) { f.writeText(section, key, value); });
+    Cache().change([=](IniFile& f) { f.writeText(section, key, value); });
+}
+
+SettingsBatch::SettingsBatch()
+{
+    Cache().begin();
+}
+
+SettingsBatch::~SettingsBatch()
+{
+    Cache().end();
 }
 
 void SetSettingsErrorReporter(std::function<void(const QString&)> reporter)
 {
     Reporter() = reporter ? std::move(reporter) : std::function<void(const QString&)>(DefaultReport);
     Reported().clear();
+}
+
+void SetSettingsWriteWatcher(std::function<void(const QString&)> watcher)
+{
+    Watcher() = std::move(watcher);
 }

@@ -23,8 +23,10 @@ public:
     void setMenuCol(int n) { geo_.menuCol = n; update(); }
     int MenuRow() const { return geo_.menuRow; }
     void setMenuRow(int n) { geo_.menuRow = n; update(); }
+    // The entry the hover mark was last put on (kept up to date only while MenuMkType is on).
     int MenuMk() const { return menuMk_; }
     void setMenuMk(int n) { menuMk_ = n; }
+    // Whether the entry under the pointer gets the hover mark.
     bool MenuMkType() const { return menuMkType_; }
     void setMenuMkType(bool on) { menuMkType_ = on; }
     TVMenuSboxStyle MenuSboxStyle() const { return sboxStyle_; }
@@ -33,6 +35,7 @@ public:
     void setBoxStX(int n) { geo_.boxStX = n; update(); }
     int BoxStY() const { return geo_.boxStY; }
     void setBoxStY(int n) { geo_.boxStY = n; update(); }
+    // The inset in pixels of each entry's bevelled box inside its cell.
     int BoxStH() const { return boxStH_; }
     void setBoxStH(int n) { boxStH_ = n; update(); }
     int BoxTextX() const { return boxTextX_; }
@@ -45,10 +48,13 @@ public:
     void setColorBbtm(const QColor& c) { colorBbtm_ = c; update(); }
     QColor ColorVbox() const { return colorVbox_; }
     void setColorVbox(const QColor& c) { colorVbox_ = c; update(); }
+    // The text colour of the selected entry.
     QColor ColorStex() const { return colorStex_; }
     void setColorStex(const QColor& c) { colorStex_ = c; update(); }
+    // The text colour of the entry under the hover mark.
     QColor ColorMrkT() const { return colorMrkT_; }
     void setColorMrkT(const QColor& c) { colorMrkT_ = c; update(); }
+    // The frame is drawn without filling its inside, so what lies behind the menu shows through.
     bool Trnsparent() const { return transparent_; }
     void setTrnsparent(bool on) { transparent_ = on; update(); }
     TVboxType BoxPushPop() const { return type_; }

@@ -9,7 +9,8 @@
 #include <QHBoxLayout>
 
 namespace {
-const QString BkColorKey = QStringLiteral("BkColor");
+// The background colour (BGR; -1 = the designed one) in the section of the screen hosting the frame.
+const SettingKey<int> BkColorKey{QStringLiteral("BkColor"), -1};
 }
 
 TFormChFm::TFormChFm(QWidget* parent)
@@ -74,14 +75,14 @@ void TFormChFm::setColor(int color)
 
 int TFormChFm::FrameInit(const QString& section)
 {
-    const int c = ReadSettingInt(section, BkColorKey, -1);
+    const int c = BkColorKey.in(section).read();
     color_ = c;
     return c;
 }
 
 void TFormChFm::FrameClose(const QString& section)
 {
-    WriteSettingInt(section, BkColorKey, color());
+    BkColorKey.in(section).write(color());
 }
 
 int TFormChFm::BkColorChnge()

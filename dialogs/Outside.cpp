@@ -25,6 +25,8 @@ bool openUrl(const QUrl& url)
     return QDesktopServices::openUrl(url);
 }
 const QString MakerSection = QStringLiteral("Maker");
+const Setting<QString> SupportMailSetting{MakerSection, QStringLiteral("SupportMail"), QStringLiteral("support@stockle.example")};
+const Setting<QString> HomePageSetting{MakerSection, QStringLiteral("HomePage"), QStringLiteral("https://stockle.example/")};
 }
 
 void SetOnlineProbe(std::function<bool()> probe)
@@ -44,12 +46,12 @@ QString OfflineMessage()
 
 QString SupportMailAddress()
 {
-    return ReadSettingText(MakerSection, QStringLiteral("SupportMail"), QStringLiteral("support@stockle.example"));
+    return SupportMailSetting.read();
 }
 
 QString HomePageUrl()
 {
-    return ReadSettingText(MakerSection, QStringLiteral("HomePage"), QStringLiteral("https://stockle.example/"));
+    return HomePageSetting.read();
 }
 
 bool IsOnline()

@@ -63,7 +63,7 @@ Answer RealDriver::ask(const Question& question)
     return it.value()(question);
 }
 
-void RealDriver::playSound(int, const QString& file)
+void RealDriver::playSound(Sound, const QString& file)
 {
     if (playing_)
         playing_->stop();

@@ -30,7 +30,7 @@ public:
     Answer ask(const Question& question) override;
     // The file is looked for beside the program; a missing file or device is silent, and a new
     // sound stops the one playing.
-    void playSound(int n, const QString& file) override;
+    void playSound(Sound sound, const QString& file) override;
     void movePointer(const QPoint& globalPos, const QString& target) override;
     QPoint pointerPos() override;
     void showHelp(const QString& topic) override;

@@ -33,12 +33,12 @@ void MasterScreenRules::activate(const std::function<void()>& setUpFace)
         ed_.requireSetUpAgain();
     }
     if (ed_.isActivated()) {
-        PlaySound(1);
+        PlaySound(Sound::Ok);
     } else {
         if (setUpFace)
             setUpFace();
         loadMaster();
-        PlaySound(8);
+        PlaySound(Sound::ScreenOpened);
     }
     ed_.StatusBarFNameSet(MasterFile);
     ed_.BunruiTvSelectNewIndex(0, true);

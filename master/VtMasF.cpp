@@ -37,6 +37,8 @@ namespace {
 const QString Section = u"VtMasF"_s;
 // The rows are item lines: their category is the line field the frame groups them by.
 constexpr int CategoryFieldMaster = MasterField::Category;
+// The window colour (BGR; -1 = the designed one).
+const Setting<int> BkColorSetting{Section, u"BkColor"_s, -1};
 constexpr int ComboListWidth = 100;
 
 void FillCombo(TComboBoxKw* combo, const QString& commaText)
@@ -161,7 +163,7 @@ void TVtMasF::setWindowColor(const QColor& c)
 void TVtMasF::FormCreate()
 {
     WinPlace1->RestorePlacement();
-    const int color = ReadSettingInt(Section, u"BkColor"_s, -1);
+    const int color = BkColorSetting.read();
     setWindowColor(color < 0 ? DesignedColor() : BgrColor(color));
     SetUpMasterGrid(TInpSgFm1->SGridEx1->grid());
     // An empty master still offers its blank rows to type into.
@@ -262,8 +264,9 @@ void TVtMasF::FormClose()
 
 void TVtMasF::FormDestroy()
 {
+    SettingsBatch batch; // the whole screen's settings in one write
     TInpSgFm1->FmDestroy();
-    WriteSettingInt(Section, u"BkColor"_s, ColorBgr(windowColor()));
+    BkColorSetting.write(ColorBgr(windowColor()));
     WinPlace1->SavePlacement();
 }
 

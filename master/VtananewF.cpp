@@ -209,7 +209,7 @@ TVtananewF::TVtananewF(QWidget* parent) : QDialog(parent)
         auto* box = qobject_cast<QComboBox*>(w);
         auto* edit = box ? box->lineEdit() : qobject_cast<QLineEdit*>(w);
         KeepColumnRule(edit, fieldRules_, tag, [this](const TypedText& t) {
-            PlaySound(4);
+            PlaySound(Sound::Refused);
             StatusBar1->showMessage(RefusedCharsMessage(t), 3000);
         });
     }

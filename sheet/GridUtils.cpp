@@ -442,33 +442,33 @@ QList<int> SplitWidths(const QString& text)
 }
 }
 
-void SaveColumnWidths(const QString& section, const QString& key, const GridModel& grid)
+void SaveColumnWidths(const Setting<QString>& setting, const GridModel& grid)
 {
     QList<int> widths;
     for (int c = 0; c < grid.ColCount(); ++c)
         widths << grid.ColWidths(c);
-    WriteSettingText(section, key, JoinWidths(widths));
+    setting.write(JoinWidths(widths));
 }
 
-void LoadColumnWidths(const QString& section, const QString& key, GridModel& grid)
+void LoadColumnWidths(const Setting<QString>& setting, GridModel& grid)
 {
-    const QList<int> widths = SplitWidths(ReadSettingText(section, key, QString()));
+    const QList<int> widths = SplitWidths(setting.read());
     for (int c = 0; c < widths.size() && c < grid.ColCount(); ++c)
         grid.setColWidths(c, widths.at(c));
 }
 
-void SaveListColumnWidths(const QString& section, const QString& key, const QTreeView* list)
+void SaveListColumnWidths(const Setting<QString>& setting, const QTreeView* list)
 {
     QList<int> widths;
     const QHeaderView* h = list->header();
     for (int c = 0; c < h->count(); ++c)
         widths << h->sectionSize(c);
-    WriteSettingText(section, key, JoinWidths(widths));
+    setting.write(JoinWidths(widths));
 }
 
-void LoadListColumnWidths(const QString& section, const QString& key, QTreeView* list)
+void LoadListColumnWidths(const Setting<QString>& setting, QTreeView* list)
 {
-    const QList<int> widths = SplitWidths(ReadSettingText(section, key, QString()));
+    const QList<int> widths = SplitWidths(setting.read());
     QHeaderView* h = list->header();
     for (int c = 0; c < widths.size() && c < h->count(); ++c)
         h->resizeSection(c, widths.at(c));

@@ -2,6 +2,8 @@
 // Free-standing operations on a grid, on the clipboard and on list views, shared by all sheet
 // screens: rows to and from text lines, the last used row, clearing, numbering, selecting, sorting,
 // filling a column, exchanging cells with the clipboard as TAB-separated text, column widths.
+#include "base/Settings.h"
+
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -74,7 +76,8 @@ TypedText PasteMappedColumns(GridModel& grid, const QList<int>& columnMap);
 bool AssignClipboardColumns(GridModel& grid, const QString& title);
 
 // --- Column widths in the settings file -------------------------------------------------------------
-void SaveColumnWidths(const QString& section, const QString& key, const GridModel& grid);
-void LoadColumnWidths(const QString& section, const QString& key, GridModel& grid);
-void SaveListColumnWidths(const QString& section, const QString& key, const QTreeView* list);
-void LoadListColumnWidths(const QString& section, const QString& key, QTreeView* list);
+// Stored as one comma text of widths; a missing or shorter list leaves the other columns alone.
+void SaveColumnWidths(const Setting<QString>& setting, const GridModel& grid);
+void LoadColumnWidths(const Setting<QString>& setting, GridModel& grid);
+void SaveListColumnWidths(const Setting<QString>& setting, const QTreeView* list);
+void LoadListColumnWidths(const Setting<QString>& setting, QTreeView* list);

@@ -29,6 +29,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The width of the category tree, in the section of the host screen (-1 = the designed one).
+const SettingKey<int> TreeWidthKey{QStringLiteral("BunruiTvWidth"), -1};
+
 // The frame's tool bar: flat square buttons.
 QToolButton* Tool(QWidget* parent, const QString& name, const QString& text, const QString& hint,
                   QStyle::StandardPixmap icon = QStyle::SP_CustomBase)
@@ -318,7 +321,7 @@ void TInpSgFm::PMenu1Popup()
         ->setEnabled(text);
     menuAction(u"編集/ｸﾘｯﾌﾟﾎﾞ-ﾄﾞ操作/ｸﾘｯﾌﾟﾎﾞ-ﾄﾞから(上書き)"_s)->setEnabled(text);
     menuAction(u"品目重複Ck"_s)->setVisible(ed_->kind() != SheetKind::Order);
-    PlaySound(3);
+    PlaySound(Sound::PointerMoved);
 }
 
 void TInpSgFm::PPmenuChange()
@@ -351,7 +354,7 @@ QColor TInpSgFm::BkColorChnge()
 void TInpSgFm::FmCreate(const QString& section, SheetKind kind, int categoryField, bool memoVisible)
 {
     ed_->FmCreate(section, kind, categoryField, memoVisible);
-    const int width = ReadSettingInt(section, QStringLiteral("BunruiTvWidth"), -1);
+    const int width = TreeWidthKey.in(section).read();
     if (width > 0)
         if (auto* split = qobject_cast<QSplitter*>(TTreeVFm1->parentWidget()))
             split->setSizes({width, std::max(200, split->width() - width)});
@@ -370,16 +373,17 @@ void TInpSgFm::FmActivate()
 
 void TInpSgFm::FmDestroy()
 {
+    SettingsBatch batch; // the frame's settings in one write
     ed_->FmDestroy();
     // Before the first showing the tree has no width of its own yet: the stored one stays.
     if (shown_)
-        WriteSettingInt(ed_->section(), QStringLiteral("BunruiTvWidth"), TTreeVFm1->width());
+        TreeWidthKey.in(ed_->section()).write(TTreeVFm1->width());
     TSeLiWdFm1->FrameDestroy();
 }
 
 void TInpSgFm::TSearchBtnClick()
 {
-    PlaySound(3);
+    PlaySound(Sound::PointerMoved);
     const QStringList lines = ed_->SearchLines();
     TSeLiWdFm1->setGeometry(SGridEx1->width() / 3, 24, std::min(420, SGridEx1->width() * 2 / 3), 260);
     TSeLiWdFm1->SearchLiWdCall(lines);

@@ -599,7 +599,7 @@ void TSGridEx::inputMethodEvent(QInputMethodEvent* e)
 
 void TSGridEx::refuseChars(const TypedText& t)
 {
-    PlaySound(4);
+    PlaySound(Sound::Refused);
     const QString message = RefusedCharsMessage(t);
     if (QWidget* w = editor_ ? static_cast<QWidget*>(editor_.data()) : viewport())
         QToolTip::showText(w->mapToGlobal(QPoint(0, w->height())), message, w, QRect(), 2000);

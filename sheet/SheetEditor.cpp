@@ -23,10 +23,12 @@
 
 namespace {
 constexpr int RowMemorySize = 200;
-const QString KeyColumnBits = QStringLiteral("SgKSelV");
-const QString KeyPrintChoice = QStringLiteral("PrinSelStr");
-const QString KeyOrientation = QStringLiteral("POrient");
-const QString KeyWidths = QStringLiteral("SGridEx1");
+// Kept in the section of the host screen: the chosen columns, the print choice, the print
+// orientation (1 = landscape) and the column widths.
+const SettingKey<int> KeyColumnBits{QStringLiteral("SgKSelV"), 0};
+const SettingKey<QString> KeyPrintChoice{QStringLiteral("PrinSelStr"), QString()};
+const SettingKey<int> KeyOrientation{QStringLiteral("POrient"), 0};
+const SettingKey<QString> KeyWidths{QStringLiteral("SGridEx1"), QString()};
 } // namespace
 
 SheetEditor::SheetEditor(GridModel& grid, TreeModel& tree) : grid_(grid), tree_(tree)
@@ -84,9 +86,9 @@ void SheetEditor::FmCreate(const QString& section, SheetKind kind, int categoryF
     memoVisible_ = memoVisible;
     sheetRows_.clear();
     undoSortRows_.clear();
-    columnChoiceBits_ = ReadSettingInt(section, KeyColumnBits, 0);
-    printChoice_ = ReadSettingText(section, KeyPrintChoice, QString());
-    printOrientation_ = ReadSettingInt(section, KeyOrientation, 0) == 1 ? 1 : 0;
+    columnChoiceBits_ = KeyColumnBits.in(section).read();
+    printChoice_ = KeyPrintChoice.in(section).read();
+    printOrientation_ = KeyOrientation.in(section).read() == 1 ? 1 : 0;
     activated_ = false;
 }
 
@@ -102,7 +104,7 @@ void SheetEditor::FmActivate()
 
 void SheetEditor::Sg_Create()
 {
-    LoadColumnWidths(section_, KeyWidths, grid_);
+    LoadColumnWidths(KeyWidths.in(section_), grid_);
     widthsRead_ = true;
     for (int c = 0; c < grid_.ColCount(); ++c)
         if (const TGridColumn* def = grid_.column(c))
@@ -147,12 +149,13 @@ void SheetEditor::TorihikiDataSet_Tv()
 
 void SheetEditor::FmDestroy()
 {
-    WriteSettingInt(section_, KeyColumnBits, columnChoiceBits_);
-    WriteSettingText(section_, KeyPrintChoice, printChoice_);
+    SettingsBatch batch;
+    KeyColumnBits.in(section_).write(columnChoiceBits_);
+    KeyPrintChoice.in(section_).write(printChoice_);
     // A screen never opened still has its designed widths: the stored ones stay.
     if (widthsRead_)
-        SaveColumnWidths(section_, KeyWidths, grid_);
-    WriteSettingInt(section_, KeyOrientation, printOrientation_);
+        SaveColumnWidths(KeyWidths.in(section_), grid_);
+    KeyOrientation.in(section_).write(printOrientation_);
 }
 
 QString SheetEditor::StatusBarFNameSet(const QString& path)
@@ -545,7 +548,7 @@ QStringList SheetEditor::SearchLines()
 
 void SheetEditor::FormAbortBtnClick()
 {
-    PlaySound(2);
+    PlaySound(Sound::ScreenClosed);
     if (kind_ == SheetKind::Order)
         ORD_Sg2List(tree_.selected()); // the partner's rows live in the partner lists
     else

@@ -273,7 +273,7 @@ void SetColumnData(GridModel& grid, SheetKind tableKind)
         return;
     const TypedText filled = FillColumn(grid, c, answer);
     if (!filled.refused.isEmpty()) {
-        PlaySound(4);
+        PlaySound(Sound::Refused);
         NoticeBox(QStringLiteral(u"確認"), QuoteText(RefusedCharsMessage(filled)));
     }
 }

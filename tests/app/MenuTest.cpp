@@ -53,6 +53,7 @@ protected:
 
 TEST_F(Menu, AFreshInstallationIsFramelessAndSilentAndItsChoicesSurviveTheRun)
 {
+    int writes = 0;
     {
         auto menu = makeMenu();
         EXPECT_EQ(menu->windowStyle(), 0);
@@ -62,8 +63,11 @@ TEST_F(Menu, AFreshInstallationIsFramelessAndSilentAndItsChoicesSurviveTheRun)
         menu->TBarBtnClick();
         EXPECT_TRUE(SoundOn);
         EXPECT_EQ(menu->windowStyle(), 1);
-        EXPECT_EQ(driver.sounds.last(), 7);  // heard now that sounds are on
+        EXPECT_EQ(driver.sounds.last(), Sound::Ding);  // heard now that sounds are on
+        SetSettingsWriteWatcher([&](const QString&) { ++writes; });
     }
+    SetSettingsWriteWatcher({});
+    EXPECT_EQ(writes, 1); // the menu's keys in one write at the end
     EXPECT_EQ(ReadSettingText(u"MainMenu"_s, u"SoundOnFlg"_s), u"1"_s);
     EXPECT_EQ(ReadSettingInt(u"MainMenu"_s, u"TBarBtn"_s, -1), 1);
     SoundOn = false;
@@ -151,10 +155,10 @@ TEST_F(Menu, ActivationSoundsAndTheFirstActivationSetUp)
     EXPECT_EQ(HelpFile, QDir(ProgramDir).filePath(u"TANAPJHP.HLP"_s));
     ASSERT_EQ(driver.pointerMoves.size(), 1);
     EXPECT_EQ(driver.pointerMoves[0].second, u"VMenu21"_s);
-    EXPECT_EQ(driver.sounds, (QList<int>{3, 7, 6}));
+    EXPECT_EQ(driver.sounds, (QList<Sound>{Sound::PointerMoved, Sound::Ding, Sound::MenuActivated}));
     driver.clear();
     menu->FormActivate();  // again after a screen closed: only the sounds
-    EXPECT_EQ(driver.sounds, (QList<int>{7, 6}));
+    EXPECT_EQ(driver.sounds, (QList<Sound>{Sound::Ding, Sound::MenuActivated}));
     EXPECT_TRUE(driver.pointerMoves.isEmpty());
     EXPECT_TRUE(menu->SpeedButton6->autoRaise());  // flat while sounds are on
 }
@@ -239,7 +243,7 @@ TEST_F(Menu, ActivationFromAnotherProgramIsQuiet)
     EXPECT_TRUE(driver.sounds.isEmpty()) << driver.sounds.size();
     // A screen of the program closed: the menu greets again.
     QCoreApplication::sendEvent(menu.get(), &activate);
-    EXPECT_EQ(driver.sounds, (QList<int>{7, 6}));
+    EXPECT_EQ(driver.sounds, (QList<Sound>{Sound::Ding, Sound::MenuActivated}));
 }
 
 TEST_F(Menu, EntriesOpenTheirScreensAndClearTheSelection)
@@ -370,11 +374,11 @@ TEST_F(Menu, ToolButtons)
     driver.clear();
     menu->SpeedButtonClick(4);
     EXPECT_EQ(driver.helpTopics, QStringList{u"HLP000001"_s});
-    EXPECT_EQ(driver.sounds.first(), 5);
+    EXPECT_EQ(driver.sounds.first(), Sound::Click);
 
     driver.clear();
     menu->SpeedButtonClick(5);
-    EXPECT_EQ(driver.sounds.first(), 1);
+    EXPECT_EQ(driver.sounds.first(), Sound::Ok);
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0].scheme(), u"mailto"_s);
     EXPECT_TRUE(opened[0].query(QUrl::FullyDecoded).contains(u"ストックルV 1.2.0"_s));
@@ -383,7 +387,7 @@ TEST_F(Menu, ToolButtons)
     // Offline, the home page button only says so.
     driver.clear();
     menu->SpeedButtonClick(6);
-    EXPECT_EQ(driver.sounds.first(), 1);
+    EXPECT_EQ(driver.sounds.first(), Sound::Ok);
     EXPECT_EQ(driver.last().kind, Kind::Info);
     EXPECT_EQ(opened.size(), 1);
 

@@ -18,18 +18,18 @@ TEST(Messages, ConfirmBoxLinesFocusAndResultSound)
     EXPECT_TRUE(ConfirmBox(QStringLiteral("T"), QStringLiteral("A,,B"), true));
     EXPECT_EQ(driver.last().lines, (QStringList{QStringLiteral("A"), QString(), QStringLiteral("B")}));
     EXPECT_EQ(driver.last().defaultButton, 0);
-    EXPECT_EQ(driver.sounds, QList<int>{1});
+    EXPECT_EQ(driver.sounds, QList<Sound>{Sound::Ok});
 
     driver.answerButton(1);
     EXPECT_FALSE(ConfirmBox(QString(), S(u"登録 しますか？"), false));
     EXPECT_EQ(driver.last().lines, (QStringList{S(u"登録"), S(u"しますか？")}));
     EXPECT_EQ(driver.last().defaultButton, 1);
-    EXPECT_EQ(driver.sounds, (QList<int>{1, 0}));
+    EXPECT_EQ(driver.sounds, (QList<Sound>{Sound::Ok, Sound::Cancelled}));
 
     // Closed without a button counts as "not OK".
     EXPECT_FALSE(NoticeBox(QStringLiteral("T"), QStringLiteral("x")));
     EXPECT_EQ(driver.last().buttons, QStringList{QStringLiteral("OK")});
-    EXPECT_EQ(driver.sounds.last(), 0);
+    EXPECT_EQ(driver.sounds.last(), Sound::Cancelled);
 }
 
 TEST(Messages, InfoAndYesNo)
@@ -49,14 +49,18 @@ TEST(Sounds, TableAndSwitch)
     const char16_t* files[] = {u"wNO.wav", u"wOK.wav", u"wNO.wav", u"wquest.wav", u"wArara.wav",
                                u"wclik.wav", u"wStart.wav", u"wDING.wav", u"wSubStart.WAV"};
     for (int n = 0; n <= 8; ++n)
-        EXPECT_EQ(SoundFile(n), S(files[n]));
-    EXPECT_EQ(SoundFile(9), QString());
-    EXPECT_EQ(SoundFile(-1), QString());
-    PlaySound(9);
+        EXPECT_EQ(SoundFile(static_cast<Sound>(n)), S(files[n]));
+    // The names keep the numbers of the table.
+    EXPECT_EQ(static_cast<int>(Sound::Cancelled), 0);
+    EXPECT_EQ(static_cast<int>(Sound::PointerMoved), 3);
+    EXPECT_EQ(static_cast<int>(Sound::ScreenOpened), 8);
+    EXPECT_EQ(SoundFile(static_cast<Sound>(9)), QString());
+    EXPECT_EQ(SoundFile(static_cast<Sound>(-1)), QString());
+    PlaySound(static_cast<Sound>(9));
     EXPECT_TRUE(driver.sounds.isEmpty());
 
     SoundOn = false;
-    PlaySound(1);
+    PlaySound(Sound::Ok);
     PlayResult(true);
     driver.answerButton(0);
     ConfirmBox(QStringLiteral("T"), QStringLiteral("x"), true);
@@ -73,7 +77,7 @@ TEST(Pointer, TargetsAndHelp)
 
     ScriptedDriver driver;
     PointAtRect(r, 2, QStringLiteral("OkBtn"));
-    EXPECT_EQ(driver.sounds, QList<int>{3});
+    EXPECT_EQ(driver.sounds, QList<Sound>{Sound::PointerMoved});
     ASSERT_EQ(driver.pointerMoves.size(), 1);
     EXPECT_EQ(driver.pointerMoves[0].second, QStringLiteral("OkBtn"));
     PointAtXY(QPoint(10, 10));
@@ -81,7 +85,7 @@ TEST(Pointer, TargetsAndHelp)
 
     ShowHelpTopic(QStringLiteral("HLP000001"));
     EXPECT_EQ(driver.helpTopics, QStringList{QStringLiteral("HLP000001")});
-    EXPECT_EQ(driver.sounds.last(), 5);
+    EXPECT_EQ(driver.sounds.last(), Sound::Click);
     EXPECT_EQ(PointerPos(), QPoint(30, 18));
 }
 

@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -137,6 +139,111 @@ TEST(Settings, ReporterCanBeReplaced)
     SetSettingsErrorReporter({});
     ASSERT_EQ(reported.size(), 1);
     EXPECT_TRUE(reported[0].contains(S(u"한")));
+}
+
+const Setting<bool> Flag{QStringLiteral("MainMenu"), QStringLiteral("SoundOnFlg"), false};
+const Setting<int> Number{QStringLiteral("VtMasF"), QStringLiteral("BkColor"), -1};
+const Setting<QString> Text{QStringLiteral("VtOrosiF"), QStringLiteral("TanaOrsiTname"), QStringLiteral("none")};
+
+TEST(Settings, TypedKeysReadBackWhatWasWritten)
+{
+    TestProgramDir dir;
+    EXPECT_FALSE(Flag.read());
+    EXPECT_EQ(Number.read(), -1);
+    EXPECT_EQ(Text.read(), QStringLiteral("none"));
+
+    for (int n : {0, 1, -1, 0x00FFFFFF, INT_MAX, INT_MIN}) {
+        Number.write(n);
+        EXPECT_EQ(Number.read(), n);
+        EXPECT_EQ(SettingsFile()->readInt(Number.section, Number.key, 7), n); // on disk as well
+    }
+    for (bool b : {true, false}) {
+        Flag.write(b);
+        EXPECT_EQ(Flag.read(), b);
+    }
+    for (const QString& t : {S(u"棚卸 12月.zik"), QStringLiteral("a=b;c"), QString()}) {
+        Text.write(t);
+        EXPECT_EQ(Text.read(), t);
+        EXPECT_EQ(SettingsFile()->readText(Text.section, Text.key, QStringLiteral("none")), t);
+    }
+    // A key kept by several host screens, each in its own section.
+    const SettingKey<int> width{QStringLiteral("BunruiTvWidth"), -1};
+    width.in(QStringLiteral("VtMasF")).write(120);
+    EXPECT_EQ(width.in(QStringLiteral("VtMasF")).read(), 120);
+    EXPECT_EQ(width.in(QStringLiteral("VtOrosiF")).read(), -1);
+}
+
+TEST(Settings, ABatchWritesTheFileOnceWhenItEnds)
+{
+    TestProgramDir dir;
+    QStringList writes;
+    SetSettingsWriteWatcher([&](const QString& path) { writes << path; });
+    {
+        SettingsBatch batch;
+        Number.write(5);
+        Flag.write(true);
+        {
+            SettingsBatch inner; // only the outermost batch writes
+            Text.write(QStringLiteral("x"));
+        }
+        EXPECT_TRUE(writes.isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(SettingsFilePath()));
+        EXPECT_EQ(Number.read(), 5); // held in memory until then
+    }
+    EXPECT_EQ(writes, QStringList{SettingsFilePath()});
+    const auto onDisk = SettingsFile();
+    EXPECT_EQ(onDisk->readInt(Number.section, Number.key, -1), 5);
+    EXPECT_TRUE(onDisk->readBool(Flag.section, Flag.key, false));
+    EXPECT_EQ(onDisk->readText(Text.section, Text.key, {}), QStringLiteral("x"));
+
+    // A batch that changed nothing writes nothing; a write outside a batch is written at once.
+    { SettingsBatch batch; }
+    EXPECT_EQ(writes.size(), 1);
+    Number.write(6);
+    EXPECT_EQ(writes.size(), 2);
+    SetSettingsWriteWatcher({});
+}
+
+TEST(Settings, AFileChangedOnDiskIsReadAgain)
+{
+    TestProgramDir dir;
+    Number.write(1);
+    EXPECT_EQ(Number.read(), 1);
+    // Changed by another run or by hand.
+    WriteIni({QStringLiteral("[VtMasF]"), QStringLiteral("BkColor=2")});
+    EXPECT_EQ(Number.read(), 2);
+
+    // What an open batch holds stays on top of a file changed meanwhile, and is written with it.
+    {
+        SettingsBatch batch;
+        Text.write(QStringLiteral("mine"));
+        WriteIni({QStringLiteral("[VtMasF]"), QStringLiteral("BkColor=3"), QStringLiteral("[Other]"), QStringLiteral("x=1")});
+        EXPECT_EQ(Number.read(), 3);
+        EXPECT_EQ(Text.read(), QStringLiteral("mine"));
+    }
+    EXPECT_EQ(IniLines(), (QStringList{QStringLiteral("[VtMasF]"), QStringLiteral("BkColor=3"), QStringLiteral("[Other]"),
+                                       QStringLiteral("x=1"), QStringLiteral("[VtOrosiF]"), QStringLiteral("TanaOrsiTname=mine")}));
+
+    // Another program folder has a settings file of its own.
+    {
+        TestProgramDir other;
+        EXPECT_EQ(Number.read(), -1);
+    }
+}
+
+TEST(Settings, ABatchOpenWhenTheProgramFolderChangesWritesToItsOwnFile)
+{
+    auto first = std::make_unique<TestProgramDir>();
+    const QString firstFile = SettingsFilePath();
+    SettingsBatch batch;
+    Number.write(8);
+    {
+        TestProgramDir second;
+        EXPECT_EQ(Number.read(), -1);
+        const auto old = std::make_unique<IniFile>(firstFile);
+        old->load();
+        EXPECT_EQ(old->readInt(Number.section, Number.key, -1), 8);
+    }
 }
 
 } // namespace

@@ -32,7 +32,7 @@ TEST(PointAt, GoesToTheControlWithTheSound)
         ASSERT_EQ(driver.pointerMoves.size(), 1) << c.where;
         EXPECT_EQ(driver.pointerMoves[0].first, origin + c.offset) << c.where;
         EXPECT_EQ(driver.pointerMoves[0].second, QStringLiteral("OkBtn"));
-        EXPECT_EQ(driver.sounds, QList<int>{3});
+        EXPECT_EQ(driver.sounds, QList<Sound>{Sound::PointerMoved});
     }
     driver.clear();
     PointAt(nullptr, 1);

@@ -57,7 +57,7 @@ TEST_F(TidyUp, TheDialogGetsTheListAndOnlyTheFilesLeftMarkedAreDeleted)
     EXPECT_EQ(q.extra.value(u"marks"_s).toString(), u"110"_s);
     EXPECT_EQ(q.extra.value(u"prompt"_s).toString(), u" 削除するﾌｧｲﾙを選択します。"_s);
     EXPECT_EQ(QDir(DataDir).entryList(QDir::Files), QStringList{u"061201.ord"_s});
-    EXPECT_EQ(driver.sounds.last(), 1);
+    EXPECT_EQ(driver.sounds.last(), Sound::Ok);
 }
 
 TEST_F(TidyUp, CancelDeletesNothing)
@@ -66,7 +66,7 @@ TEST_F(TidyUp, CancelDeletesNothing)
     driver.answer(Answer{1, u"1"_s, {}});
     EXPECT_FALSE(TidyUpSheets(folder(), u"ord,zik"_s, u"x"_s));
     EXPECT_TRUE(QFile::exists(DataPath(u"061201.ord"_s)));
-    EXPECT_EQ(driver.sounds.last(), 0);
+    EXPECT_EQ(driver.sounds.last(), Sound::Cancelled);
 }
 
 } // namespace

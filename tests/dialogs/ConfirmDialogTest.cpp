@@ -115,7 +115,7 @@ TEST(TPMesCheckF, PointerGoesToTheFocusedButton)
     QTRY_COMPARE(driver.pointerMoves.size(), 1);
     EXPECT_EQ(driver.pointerMoves[0].second, QStringLiteral("NOBtn"));
     EXPECT_EQ(driver.pointerMoves[0].first, d.NOBtn->mapToGlobal(QPoint(39, 12)));
-    EXPECT_EQ(driver.sounds, QList<int>{3});
+    EXPECT_EQ(driver.sounds, QList<Sound>{Sound::PointerMoved});
     EXPECT_EQ(d.focusWidget(), d.NOBtn);
     EXPECT_EQ(d.NOBtn->faceColor(), QColor(255, 128, 64));
 }
@@ -175,14 +175,14 @@ TEST(ShowCheckDialog, AsksThroughTheSeamAndSounds)
                                     QStringLiteral(u"終り")}));
     EXPECT_EQ(q.buttons, (QStringList{QStringLiteral(u"はい"), QStringLiteral(u"いいえ")}));
     EXPECT_EQ(q.defaultButton, 1);
-    EXPECT_EQ(driver.sounds, QList<int>{1});
+    EXPECT_EQ(driver.sounds, QList<Sound>{Sound::Ok});
 
     driver.clear();
     driver.answerButton(1);
     EXPECT_EQ(ShowCheckDialog(QStringLiteral("T"), QStringLiteral("x"), QStringLiteral("OK"), true, true,
                               QStringLiteral("NO")),
               ModalAbort);
-    EXPECT_EQ(driver.sounds, QList<int>{0});
+    EXPECT_EQ(driver.sounds, QList<Sound>{Sound::Cancelled});
 
     driver.clear();
     EXPECT_EQ(ShowCheckDialog(QStringLiteral("T"), QStringLiteral("x"), QStringLiteral("OK"), false, true, QString()),

@@ -107,17 +107,17 @@ TEST(RealDriver, SoundsAreQuietWhenMissing)
     QTemporaryDir dir;
     SetProgramDir(dir.path());
     RealDriver driver;
-    driver.playSound(1, QStringLiteral("wOK.wav"));
+    driver.playSound(Sound::Ok, QStringLiteral("wOK.wav"));
     EXPECT_EQ(driver.playingFile(), QString());
     // With the file beside the program it plays; a sound without a file stops it.
     ASSERT_TRUE(QFile::copy(binDir() + QStringLiteral("/wOK.wav"), dir.filePath(QStringLiteral("wOK.wav"))));
-    driver.playSound(1, QStringLiteral("wOK.wav"));
+    driver.playSound(Sound::Ok, QStringLiteral("wOK.wav"));
     EXPECT_EQ(driver.playingFile(), QStringLiteral("wOK.wav"));
-    driver.playSound(0, QString());
+    driver.playSound(Sound::Cancelled, QString());
     EXPECT_EQ(driver.playingFile(), QString());
     // A missing file also stops the one playing.
-    driver.playSound(1, QStringLiteral("wOK.wav"));
-    driver.playSound(4, QStringLiteral("missing.wav"));
+    driver.playSound(Sound::Ok, QStringLiteral("wOK.wav"));
+    driver.playSound(Sound::Refused, QStringLiteral("missing.wav"));
     EXPECT_EQ(driver.playingFile(), QString());
     ResetDataFiles();
 }
@@ -188,7 +188,7 @@ TEST(DeliveredSounds, EveryWaveFileOfTheTable)
 {
     QSet<QByteArray> contents;
     for (int n = 0; n <= 8; ++n) {
-        const QString file = SoundFile(n);
+        const QString file = SoundFile(static_cast<Sound>(n));
         QFile f(binDir() + u'/' + file);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
         const QByteArray bytes = f.readAll();

@@ -85,7 +85,7 @@ TEST(PCalcF, ActivationShowsTheStartTextAndPointsAtEnter)
     const QRect enter(s.form.CuteButton1()->mapToGlobal(QPoint(0, 0)), s.form.CuteButton1()->size());
     EXPECT_EQ(s.driver.pointerMoves.last().first, enter.center() + QPoint(enter.width() % 2 == 0 ? 1 : 0,
                                                                           enter.height() % 2 == 0 ? 1 : 0));
-    EXPECT_TRUE(s.driver.sounds.contains(3));
+    EXPECT_TRUE(s.driver.sounds.contains(Sound::PointerMoved));
 }
 
 TEST(PCalcF, TypedCharactersAndKeyCodes)

@@ -21,7 +21,7 @@ TEST(WorkModeAsk, TheLastCommandSoundsAsCancel)
     ScriptedDriver driver;
     driver.answerButton(3);
     EXPECT_EQ(WorkModeAsk(QStringLiteral(u"棚卸表作成モ－ド"), SheetCommands, 0xA00000, QStringLiteral("HLP000013")), 3);
-    EXPECT_EQ(driver.sounds, QList<int>{0});
+    EXPECT_EQ(driver.sounds, QList<Sound>{Sound::Cancelled});
     const Question q = driver.last();
     EXPECT_EQ(q.kind, Kind::WorkMode);
     EXPECT_EQ(q.title, QStringLiteral(u"棚卸表作成モ－ド"));
@@ -34,7 +34,7 @@ TEST(WorkModeAsk, TheLastCommandSoundsAsCancel)
     driver.clear();
     driver.answerButton(1);
     EXPECT_EQ(WorkModeAsk(QStringLiteral(u"発注書作成モ－ド"), SheetCommands, 0xA00000, QStringLiteral("HLP000020")), 1);
-    EXPECT_EQ(driver.sounds, QList<int>{1});
+    EXPECT_EQ(driver.sounds, QList<Sound>{Sound::Ok});
 
     // The sample-data choice without a cancel entry: its last command still sounds as one.
     driver.clear();
@@ -42,7 +42,7 @@ TEST(WorkModeAsk, TheLastCommandSoundsAsCancel)
     EXPECT_EQ(WorkModeAsk(QStringLiteral(u"サンプルデ－タの選択"), QStringLiteral(u"食材サンプル,医材サンプル"), 0x0000FF,
                           QString()),
               1);
-    EXPECT_EQ(driver.sounds, QList<int>{0});
+    EXPECT_EQ(driver.sounds, QList<Sound>{Sound::Cancelled});
 }
 
 TEST(TPselCmdF, DesignAndInitialisation)
@@ -123,7 +123,7 @@ TEST(TPselCmdF, ClosedWithoutACommandAnswersNone)
     driver.clear();
     driver.answerButton(-1);
     EXPECT_EQ(WorkModeAsk(QStringLiteral(u"棚卸表作成モ－ド"), SheetCommands, 0xA00000, QString()), -1);
-    EXPECT_EQ(driver.sounds, QList<int>{0});
+    EXPECT_EQ(driver.sounds, QList<Sound>{Sound::Cancelled});
 }
 
 TEST(TPselCmdF, HelpButtonOpensTheTopic)
@@ -138,7 +138,7 @@ TEST(TPselCmdF, HelpButtonOpensTheTopic)
     });
     EXPECT_EQ(RunWorkModeDialog(sheetQuestion(QStringLiteral("HLP000013"))).button, -1);
     EXPECT_EQ(driver.helpTopics, QStringList{QStringLiteral("HLP000013")});
-    EXPECT_TRUE(driver.sounds.contains(5));
+    EXPECT_TRUE(driver.sounds.contains(Sound::Click));
 }
 
 } // namespace

@@ -249,7 +249,7 @@ TEST_F(EntryDialog, FieldsTakeWhatTheMasterGridsColumnTakes)
         driver.clear();
         TypeText(edit, c.typed);
         EXPECT_EQ(edit->text(), c.text) << c.typed.toStdString();
-        EXPECT_EQ(driver.sounds.contains(4), c.refused) << c.typed.toStdString();
+        EXPECT_EQ(driver.sounds.contains(Sound::Refused), c.refused) << c.typed.toStdString();
         // What the input method commits passes the same rule.
         edit->clear();
         QInputMethodEvent commit;
@@ -339,7 +339,7 @@ TEST(EditItemRowHandler, OkGivesTheEditedRowAndTheOkSound)
     Answer a = RunEditItemRow(q);
     EXPECT_EQ(a.button, 0);
     EXPECT_EQ(a.text, u",1,白菜,ﾊｸｻｲ,,,,,,,,,,,"_s);
-    EXPECT_EQ(driver.sounds.last(), 1);
+    EXPECT_EQ(driver.sounds.last(), Sound::Ok);
 
     WhenModal([](QWidget* w) {
         auto* form = qobject_cast<TVtananewF*>(w);
@@ -348,7 +348,7 @@ TEST(EditItemRowHandler, OkGivesTheEditedRowAndTheOkSound)
     });
     a = RunEditItemRow(q);
     EXPECT_NE(a.button, 0);
-    EXPECT_EQ(driver.sounds.last(), 0);
+    EXPECT_EQ(driver.sounds.last(), Sound::Cancelled);
     ResetBasicInfo();
 }
 

@@ -81,7 +81,7 @@ TEST_F(MasterScreen, FirstActivationLoadsTheFileAndSetsUpTheScreen)
 {
     open({Pork, Cabbage, Salt, Carrot});
     EXPECT_EQ(screen->windowTitle(), u"品目マスタ－"_s);
-    EXPECT_EQ(driver.sounds.value(0), 8);
+    EXPECT_EQ(driver.sounds.value(0), Sound::ScreenOpened);
     // The whole master, grouped in tree order.
     EXPECT_EQ(editor().currentNode(), 0);
     EXPECT_EQ(grid().Cells(2, 1), u"キャベツ"_s);
@@ -119,7 +119,7 @@ TEST_F(MasterScreen, LaterVisitsKeepTheRowsAndReloadOnlyAfterAStockOperation)
     screen->TInpSgFm1->FormAbortBtn->click();
     driver.sounds.clear();
     screen->show();
-    EXPECT_EQ(driver.sounds.value(0), 1);
+    EXPECT_EQ(driver.sounds.value(0), Sound::Ok);
     EXPECT_EQ(grid().Cells(7, rowOf(u"豚肉"_s)), u"400"_s);
     EXPECT_EQ(grid().GridCtrls().Count(), 5);
 
@@ -129,7 +129,7 @@ TEST_F(MasterScreen, LaterVisitsKeepTheRowsAndReloadOnlyAfterAStockOperation)
     ASSERT_TRUE(SaveMasterList().isEmpty());
     driver.sounds.clear();
     screen->show();
-    EXPECT_EQ(driver.sounds.value(0), 8);
+    EXPECT_EQ(driver.sounds.value(0), Sound::ScreenOpened);
     EXPECT_EQ(shownRows(), QStringList{Salt});
     EXPECT_EQ(grid().GridCtrls().Count(), 5);
     EXPECT_FALSE(MasterReloadPending);
@@ -312,7 +312,12 @@ TEST_F(MasterScreen, SettingsAreWrittenWhenTheScreenIsDestroyed)
     open({Pork});
     screen->setWindowColor(QColor(10, 20, 30));
     screen->TInpSgFm1->SGridEx1->grid().setColWidths(2, 150);
+    int writes = 0;
+    SetSettingsWriteWatcher([&](const QString&) { ++writes; });
     screen.reset();
+    SetSettingsWriteWatcher({});
+    EXPECT_EQ(writes, 1); // all of the screen's keys in one write
+    EXPECT_EQ(SettingsFile()->readInt(u"VtMasF"_s, u"BkColor"_s, -1), 10 + 256 * 20 + 65536 * 30);
     EXPECT_EQ(ReadSettingInt(u"VtMasF"_s, u"BkColor"_s, -1), 10 + 256 * 20 + 65536 * 30);
     EXPECT_TRUE(ReadSettingText(u"VtMasF"_s, u"SGridEx1"_s).contains(u"150"_s));
     EXPECT_NE(ReadSettingInt(u"VtMasF"_s, u"BunruiTvWidth"_s, -1), -1);

@@ -116,7 +116,7 @@ TEST_F(Face, PopupStatesFollowModeUndoAndClipboard)
             QGuiApplication::clipboard()->clear();
         driver->sounds.clear();
         fm->PMenu1Popup();
-        EXPECT_EQ(driver->sounds, QList<int>{3});
+        EXPECT_EQ(driver->sounds, QList<Sound>{Sound::PointerMoved});
         EXPECT_EQ(fm->menuAction(u"行編集"_s)->isVisible(), c.rowsVisible);
         EXPECT_EQ(fm->menuAction(u"編集"_s)->isVisible(), c.cellsVisible);
         EXPECT_EQ(fm->menuAction(u"ソ－ト/ソ－ト結果を元に戻す"_s)->isEnabled(), c.undo);
@@ -235,7 +235,7 @@ TEST_F(Face, SearchListButtonsAreTheFramesHandlers)
         s->SEWoedGet->click();
         EXPECT_EQ(s->SeLiWdEd->text(), c.word);
         EXPECT_EQ(s->SeLiWdEd->selectedText(), c.word);
-        EXPECT_EQ(driver->sounds, QList<int>{3});
+        EXPECT_EQ(driver->sounds, QList<Sound>{Sound::PointerMoved});
         EXPECT_EQ(driver->pointerMoves.size(), 1);
     }
     g().setCurrent(2, 2);

@@ -488,22 +488,22 @@ TEST(GridUtils, ColumnWidths)
     Shape(g, 3, 5);
     for (int c = 0; c < 4; ++c)
         g.setColWidths(c, 40 + c);
-    SaveColumnWidths(QStringLiteral("VtMasF"), QStringLiteral("SGridEx1"), g);
+    SaveColumnWidths(Setting<QString>{QStringLiteral("VtMasF"), QStringLiteral("SGridEx1"), QString()}, g);
     EXPECT_EQ(ReadSettingText(QStringLiteral("VtMasF"), QStringLiteral("SGridEx1")), QStringLiteral("40,41,42,43"));
 
     GridModel wide;
     Shape(wide, 5, 5);
-    LoadColumnWidths(QStringLiteral("VtMasF"), QStringLiteral("SGridEx1"), wide);
+    LoadColumnWidths(Setting<QString>{QStringLiteral("VtMasF"), QStringLiteral("SGridEx1"), QString()}, wide);
     EXPECT_EQ(wide.ColWidths(3), 43);
     EXPECT_EQ(wide.ColWidths(4), wide.DefaultColWidth());   // fewer stored values than columns
 
     WriteSettingText(QStringLiteral("VtMasF"), QStringLiteral("SGridEx1"), QStringLiteral("10,11,12,13,14,15,16"));
-    LoadColumnWidths(QStringLiteral("VtMasF"), QStringLiteral("SGridEx1"), g);
+    LoadColumnWidths(Setting<QString>{QStringLiteral("VtMasF"), QStringLiteral("SGridEx1"), QString()}, g);
     EXPECT_EQ(g.ColCount(), 4);
     EXPECT_EQ(g.ColWidths(3), 13);
 
     GridModel untouched;
-    LoadColumnWidths(QStringLiteral("VtMasF"), QStringLiteral("missing"), untouched);
+    LoadColumnWidths(Setting<QString>{QStringLiteral("VtMasF"), QStringLiteral("missing"), QString()}, untouched);
     EXPECT_EQ(untouched.ColWidths(1), untouched.DefaultColWidth());
 }
 
@@ -517,12 +517,12 @@ TEST(GridUtils, ListColumnWidths)
     list.header()->resizeSection(0, 70);
     list.header()->resizeSection(1, 80);
     list.header()->resizeSection(2, 90);
-    SaveListColumnWidths(QStringLiteral("S"), QStringLiteral("LV"), &list);
+    SaveListColumnWidths(Setting<QString>{QStringLiteral("S"), QStringLiteral("LV"), QString()}, &list);
     EXPECT_EQ(ReadSettingText(QStringLiteral("S"), QStringLiteral("LV")), QStringLiteral("70,80,90"));
     QTreeView other;
     other.setModel(&m);
     other.header()->setStretchLastSection(false);
-    LoadListColumnWidths(QStringLiteral("S"), QStringLiteral("LV"), &other);
+    LoadListColumnWidths(Setting<QString>{QStringLiteral("S"), QStringLiteral("LV"), QString()}, &other);
     EXPECT_EQ(other.header()->sectionSize(1), 80);
 }
 

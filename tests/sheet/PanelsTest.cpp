@@ -32,7 +32,7 @@ TEST(SearchList, CountsResultsOfAllLines)
         lines << (i == 0 || i == 7 ? u"1,玉ねぎ,野菜"_s : u"1,other"_s + QString::number(i));
     fm.SearchLiWdCall(lines);
     EXPECT_TRUE(fm.KnjChbox->isChecked());
-    EXPECT_EQ(driver.sounds, QList<int>{3});
+    EXPECT_EQ(driver.sounds, QList<Sound>{Sound::PointerMoved});
     fm.SeLiWdEd->setText(u"玉ねぎ"_s);
     fm.SeLiWdKensaku();
     ASSERT_EQ(fm.LV->topLevelItemCount(), 2);

@@ -132,7 +132,7 @@ TEST(SGridEx, LetterInIntegerColumnIsRefused)
     QTest::keyClicks(s.editor(), QStringLiteral("1a.5"));
     EXPECT_EQ(s.editor()->text(), QStringLiteral("1.5"));
     EXPECT_EQ(refused.count(), 1);
-    EXPECT_TRUE(driver.sounds.contains(4));
+    EXPECT_TRUE(driver.sounds.contains(Sound::Refused));
     QTest::keyClick(s.editor(), Qt::Key_Return);
     EXPECT_EQ(s.g.Cells(3, 5), QStringLiteral("1.5"));
 }

@@ -389,7 +389,7 @@ TEST_F(Frame, BackButtonMergesAndSearchSeesTheWholeSheet)
     select(4);
     ed->FormAbortBtnClick();
     EXPECT_EQ(ed->currentNode(), 0);
-    EXPECT_EQ(driver->sounds.last(), 2);
+    EXPECT_EQ(driver->sounds.last(), Sound::ScreenClosed);
     check("back");
     select(3);
     const QStringList lines = ed->SearchLines();

@@ -270,7 +270,7 @@ TEST_F(RowOps, SetColumnDataGuardsTheAnswerAsTyping)
             EXPECT_EQ(SplitToFields(u',', RowLine(grid, r)), 6) << "one field per column";
         }
         EXPECT_EQ(driver->askedCount(Kind::Notice), c.refused ? 1 : 0);
-        EXPECT_EQ(driver->sounds.contains(4), c.refused);
+        EXPECT_EQ(driver->sounds.contains(Sound::Refused), c.refused);
     }
     // After a merge back from a category, the rows still have their fields where they were.
     show(1);
@@ -351,11 +351,11 @@ TEST_F(RowOps, MoveToByTagAndSelectListBits)
     EXPECT_EQ(driver->last().extra.value(u"marks"_s).toString(), u"0101"_s);
     EXPECT_EQ(set, (QList<int>{1, 3, 4}));
     EXPECT_EQ(bits, 0b1101);
-    EXPECT_EQ(driver->sounds.last(), 1);
+    EXPECT_EQ(driver->sounds.last(), Sound::Ok);
     driver->answerButton(1);
     EXPECT_TRUE(SelectListBits({u"a"_s}, bits).isEmpty());
     EXPECT_EQ(bits, 0b1101);
-    EXPECT_EQ(driver->sounds.last(), 0);
+    EXPECT_EQ(driver->sounds.last(), Sound::Cancelled);
 }
 
 } // namespace

@@ -45,9 +45,9 @@ Answer ScriptedDriver::ask(const Question& question)
     return Answer{};
 }
 
-void ScriptedDriver::playSound(int n, const QString&)
+void ScriptedDriver::playSound(Sound sound, const QString&)
 {
-    sounds << n;
+    sounds << sound;
 }
 
 void ScriptedDriver::movePointer(const QPoint& globalPos, const QString& target)

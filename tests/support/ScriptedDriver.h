@@ -6,6 +6,10 @@
 #include <QMap>
 #include <deque>
 #include <functional>
+#include <ostream>
+
+// Sounds print as their number in failure messages.
+inline void PrintTo(Sound sound, std::ostream* os) { *os << "Sound " << static_cast<int>(sound); }
 
 class ScriptedDriver : public InteractionDriver {
 public:
@@ -24,7 +28,7 @@ public:
 
     // What happened, in order.
     QList<Question> asked;
-    QList<int> sounds;
+    QList<Sound> sounds;
     QList<QPair<QPoint, QString>> pointerMoves;
     QStringList helpTopics;
     QPoint pointer{0, 0};
@@ -36,7 +40,7 @@ public:
     void clear();
 
     Answer ask(const Question& question) override;
-    void playSound(int n, const QString& file) override;
+    void playSound(Sound sound, const QString& file) override;
     void movePointer(const QPoint& globalPos, const QString& target) override;
     QPoint pointerPos() override { return pointer; }
     void showHelp(const QString& topic) override { helpTopics << topic; }
