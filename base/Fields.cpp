@@ -1,5 +1,6 @@
 #include "base/Fields.h"
 
+#include "base/RowLine.h"
 
 namespace {
 std::array<QString, FieldCount> store;
@@ -31,16 +32,7 @@ int SplitToFields(QChar separator, const QString& text)
     }
 
     // Comment cut, then blanks of both widths trimmed at the ends of the whole line only.
-    QStringView line(text);
-    const qsizetype comment = line.indexOf(u'\''); // indexOf scans with SIMD
-    if (comment >= 0)
-        line.truncate(comment);
-    qsizetype b = 0, e = line.size();
-    while (b < e && (line[b] == u' ' || line[b] == u'\u3000'))
-        ++b;
-    while (e > b && (line[e - 1] == u' ' || line[e - 1] == u'\u3000'))
-        --e;
-    line = line.sliced(b, e - b);
+    const QStringView line = RowLineBody(text);
 
     // Fields are short: a plain loop beats a vectorised search per field.
     const char16_t sep = separator.unicode();

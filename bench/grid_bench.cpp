@@ -153,7 +153,7 @@ void BM_GridPaintAfterJump(benchmark::State& state)
         }
         base += double(t.nsecsElapsed());
         t.restart();
-        grid.grid().MoveTo(bottom ? 4 : 1);
+        grid.grid().MoveTo(bottom ? MovePos::Bottom : MovePos::Top);
         {
             QPainter p(&image);
             grid.render(&p);

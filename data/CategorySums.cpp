@@ -2,7 +2,7 @@
 
 #include "base/TextConv.h"
 #include "data/BasicInfo.h"
-#include "data/LineFields.h"
+#include "base/RowLine.h"
 #include "data/TreeModel.h"
 
 #include <QHash>

@@ -8,7 +8,7 @@
 #include "base/TextConv.h"
 #include "data/BasicInfo.h"
 #include "data/CategoryTree.h"
-#include "data/LineFields.h"
+#include "base/RowLine.h"
 #include "data/RowLineRead.h"
 
 #include <QDir>

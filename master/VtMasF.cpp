@@ -164,7 +164,7 @@ void TVtMasF::FormCreate()
 {
     WinPlace1->RestorePlacement();
     const int color = BkColorSetting.read();
-    setWindowColor(color < 0 ? DesignedColor() : BgrColor(color));
+    setWindowColor(color < 0 ? DesignedColor() : TColorToQColor(color));
     SetUpMasterGrid(TInpSgFm1->SGridEx1->grid());
     // An empty master still offers its blank rows to type into.
     TInpSgFm1->SGridEx1->grid().setRowCount(MinRows + 1);
@@ -266,7 +266,7 @@ void TVtMasF::FormDestroy()
 {
     SettingsBatch batch; // the whole screen's settings in one write
     TInpSgFm1->FmDestroy();
-    BkColorSetting.write(ColorBgr(windowColor()));
+    BkColorSetting.write(QColorToTColor(windowColor()));
     WinPlace1->SavePlacement();
 }
 

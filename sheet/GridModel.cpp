@@ -1,6 +1,7 @@
 #include "sheet/GridModel.h"
 
 #include "base/Fields.h"
+#include "base/RowLine.h"
 #include "base/TextConv.h"
 #include "sheet/CellText.h"
 
@@ -29,45 +30,6 @@ QStringList SplitTextLines(const QString& text)
         lines << cur;
     return lines;
 }
-
-// The part of a row line that holds its fields, as SplitToFields takes it: up to the comment
-// ("'"), with blanks of both widths trimmed at the ends of the whole line.
-QStringView FieldPart(const QString& line)
-{
-    QStringView v(line);
-    const qsizetype comment = v.indexOf(u'\'');
-    if (comment >= 0)
-        v.truncate(comment);
-    qsizetype b = 0, e = v.size();
-    while (b < e && (v[b] == u' ' || v[b] == u'\u3000'))
-        ++b;
-    while (e > b && (v[e - 1] == u' ' || v[e - 1] == u'\u3000'))
-        --e;
-    return v.sliced(b, e - b);
-}
-
-// The fields of FieldPart in turn, as SplitToFields cuts them, without touching its shared array:
-// a row may be cut while a caller still reads that array.
-class FieldCursor {
-public:
-    explicit FieldCursor(QStringView text) : rest_(text) {}
-    bool atEnd() const { return done_; }
-    QStringView next()
-    {
-        const qsizetype i = rest_.indexOf(u',');
-        if (i < 0) {
-            done_ = true;
-            return rest_;
-        }
-        const QStringView field = rest_.first(i);
-        rest_ = rest_.sliced(i + 1);
-        return field;
-    }
-
-private:
-    QStringView rest_;
-    bool done_ = false;
-};
 
 bool IsControl(QChar c)
 {
@@ -147,7 +109,7 @@ void FillDataCells(QList<QString>& cells, int fixedCols, const QString& line)
     const int n = std::min(cols, FieldCount);
     int j = 0;
     if (!line.isEmpty()) {
-        FieldCursor fields(FieldPart(line));
+        RowLineFields fields(RowLineBody(line));
         for (; j < n && !fields.atEnd(); ++j)
             cells[fixedCols + j] = fields.next().toString();
     }
@@ -462,7 +424,7 @@ QString GridModel::rowLine(int row) const
         return r.line;
     line.reserve(r.line.size() + cols);
     const int n = std::min(cols, FieldCount);
-    FieldCursor fields(FieldPart(r.line));
+    RowLineFields fields(RowLineBody(r.line));
     for (int j = 0; j < cols; ++j) {
         if (j > 0)
             line += u',';
@@ -486,7 +448,7 @@ bool GridModel::isBlankRow(int row) const
     // Blank when the fields that reach a column hold nothing but their separators.
     const int n = std::min(colCount_ - fixedCols_, FieldCount);
     int commas = 0;
-    for (QChar c : FieldPart(r.line)) {
+    for (QChar c : RowLineBody(r.line)) {
         if (c != u',')
             return false;
         if (++commas == n)
@@ -742,30 +704,30 @@ void GridModel::CommitEdit()
 QString GridModel::EditModeText()
 {
     if (rowSelect_) {
-        editModeIndex_ = 0;
+        editModeIndex_ = GridEditMode::Rows;
         return QStringLiteral(u"行編集");
     }
     if (rangeSelect_) {
-        editModeIndex_ = 1;
+        editModeIndex_ = GridEditMode::Cells;
         return QStringLiteral(u"ｾﾙ編集");
     }
     if (gridHoukou_ == gsRight) {
-        editModeIndex_ = 2;
+        editModeIndex_ = GridEditMode::InputRight;
         return QStringLiteral(u"入力後 右へ");
     }
-    editModeIndex_ = 3;
+    editModeIndex_ = GridEditMode::InputDown;
     return QStringLiteral(u"入力後 下へ");
 }
 
-void GridModel::SetEditType(int type)
+void GridModel::SetEditType(GridEditType type)
 {
     switch (type) {
-    case 0:
+    case GridEditType::RowSelect:
         Q_EMIT hideEditorRequested();
         editorMode_ = false;
         setOptions(true, true, false, false);
         break;
-    case 1: {
+    case GridEditType::CellSelect: {
         Q_EMIT hideEditorRequested();
         editorMode_ = false;
         // Measured before row-select goes off: a row selection spans every data column.
@@ -775,7 +737,7 @@ void GridModel::SetEditType(int type)
             setCurrent(2, current_.row);
         break;
     }
-    case 2:
+    case GridEditType::Typing:
         setOptions(false, false, true, true);
         editorMode_ = true;
         Q_EMIT showEditorRequested();
@@ -788,15 +750,14 @@ void GridModel::SetEditType(int type)
     Q_EMIT repaintRequested();
 }
 
-void GridModel::SetEditMode(int index)
+void GridModel::SetEditMode(GridEditMode mode)
 {
-    editModeIndex_ = index;
-    switch (index) {
-    case 0: SetEditType(0); break;
-    case 1: SetEditType(1); break;
-    case 2: SetInputDirection(1); break;
-    case 3: SetInputDirection(2); break;
-    default: break;
+    editModeIndex_ = mode;
+    switch (mode) {
+    case GridEditMode::Rows: SetEditType(GridEditType::RowSelect); break;
+    case GridEditMode::Cells: SetEditType(GridEditType::CellSelect); break;
+    case GridEditMode::InputRight: SetInputDirection(gsRight); break;
+    case GridEditMode::InputDown: SetInputDirection(gsDown); break;
     }
     GoCell(current_.col, current_.row);
 }
@@ -804,27 +765,28 @@ void GridModel::SetEditMode(int index)
 void GridModel::SetEditModeByTag(QObject* sender)
 {
     if (sender)
-        SetEditMode(sender->property("tag").toInt());
+        SetEditMode(GridEditMode(sender->property("tag").toInt()));
 }
 
 void GridModel::ToggleEditType(int col, int row)
 {
-    if (editType_ == 0) {
+    switch (editType_) {
+    case GridEditType::RowSelect:
         selectCellForCellEditing(col, row);
-        SetEditType(1);
-    } else if (editType_ == 1) {
-        SetEditType(2);
-    } else {
-        SetEditType(0);
+        SetEditType(GridEditType::CellSelect);
+        break;
+    case GridEditType::CellSelect:
+        SetEditType(GridEditType::Typing);
+        break;
+    case GridEditType::Typing:
+        SetEditType(GridEditType::RowSelect);
+        break;
     }
 }
 
-void GridModel::SetInputDirection(int k)
+void GridModel::SetInputDirection(TGridHoukou direction)
 {
-    if (k == 1)
-        gridHoukou_ = gsRight;
-    else if (k == 2)
-        gridHoukou_ = gsDown;
+    gridHoukou_ = direction;
     EnterInputMode();
 }
 
@@ -832,9 +794,9 @@ void GridModel::EnterInputMode()
 {
     const TGridRect s = Selection();
     const int column = rowSelect_ ? (gridInpCol_ == -1 ? 2 : gridInpCol_) : s.Left;
-    SetEditType(1);
+    SetEditType(GridEditType::CellSelect);
     setCurrent(column, s.Top);
-    SetEditType(2);
+    SetEditType(GridEditType::Typing);
 }
 
 void GridModel::EnterAdvance()
@@ -889,24 +851,24 @@ void GridModel::advance(bool canEditStep)
         Q_EMIT showEditorRequested();
 }
 
-void GridModel::MoveTo(int pos)
+void GridModel::MoveTo(MovePos pos)
 {
     int row = current_.row;
     switch (pos) {
-    case 1:
+    case MovePos::Top:
         row = 1;
         break;
-    case 2:
+    case MovePos::PageUp:
         row = row == topRow_ ? std::max(row - visibleRows_ - 1, fixedRows_) : topRow_;
         break;
-    case 3:
+    case MovePos::PageDown:
         row = std::min(row + visibleRows_ - 1, rowCount_ - 1);
         break;
-    case 4:
+    case MovePos::Bottom:
         row = rowCount_ - 1;
         break;
     default:
-        return;
+        return;   // a tag outside the moves
     }
     setCurrent(current_.col, row);
     Q_EMIT repaintRequested();
@@ -921,7 +883,7 @@ void GridModel::GoCell(int col, int row)
 void GridModel::GoCellEdit(int col, int row)
 {
     selectCellForCellEditing(col, row);
-    SetEditType(1);
+    SetEditType(GridEditType::CellSelect);
 }
 
 void GridModel::selectCellForCellEditing(int col, int row)
@@ -994,60 +956,60 @@ QStringList GridModel::copiedRow(qsizetype k) const
     return SplitTextLines(copyBuffer_.at(k));
 }
 
-void GridModel::RowEdit(int op)
+void GridModel::RowEdit(RowOp op)
 {
     CommitEdit();
     const TGridRect s = Selection();
     const int T = s.Top, B = s.Bottom;
     switch (op) {
-    case 1:
-    case 2:
+    case RowOp::Cut:
+    case RowOp::Copy:
         copyBuffer_.clear();
         copyRows_.clear();
         for (int r = T; r <= B; ++r) {
             copyRows_ << splitRow(r);
             copyBuffer_ << rowBufferText(r);
         }
-        if (op == 1)
+        if (op == RowOp::Cut)
             for (int k = T; k <= B; ++k)
                 DeleteRow(T);
         break;
-    case 3:
+    case RowOp::Paste:
         for (qsizetype k = copyBuffer_.size() - 1; k >= 0; --k)
             if (InsertRow(T))
                 setRows(T, copiedRow(k));
         break;
-    case 4:
+    case RowOp::Delete:
         for (int k = T; k <= B; ++k)
             DeleteRow(T);
         break;
-    case 5:
+    case RowOp::Clear:
         for (int r = s.Top; r <= s.Bottom; ++r)
             for (int c = s.Left; c <= s.Right; ++c)
                 splitRow(r)[c].clear();
         emitCellsChanged(s);
         break;
-    case 6:
-    case 7:
+    case RowOp::InsertOne:
+    case RowOp::InsertFive:
         if (T >= rowCount_ - 1)
             break;
-        for (int k = 0; k < (op == 6 ? 1 : 5); ++k)
+        for (int k = 0; k < (op == RowOp::InsertOne ? 1 : 5); ++k)
             InsertRow(T + 1);
         setCurrent(current_.col, T + 1);
         break;
     default:
-        return;
+        return;   // a tag outside the operations
     }
     Q_EMIT repaintRequested();
 }
 
-void GridModel::CellEdit(int op)
+void GridModel::CellEdit(CellOp op)
 {
     CommitEdit();
     const TGridRect s = Selection();
     switch (op) {
-    case 1:
-    case 2:
+    case CellOp::Cut:
+    case CellOp::Copy:
         copyBuffer_.clear();
         copyRows_.clear();
         for (int r = s.Top; r <= s.Bottom; ++r) {
@@ -1056,17 +1018,17 @@ void GridModel::CellEdit(int op)
                 cells << splitRow(r).at(c);
             copyBuffer_ << cells.join(u',');
         }
-        if (op == 2)
+        if (op == CellOp::Copy)
             break;
         [[fallthrough]];
-    case 4:
-    case 5:
+    case CellOp::Delete:
+    case CellOp::Clear:
         for (int r = s.Top; r <= s.Bottom; ++r)
             for (int c = s.Left; c <= s.Right; ++c)
                 splitRow(r)[c].clear();
         emitCellsChanged(s);
         break;
-    case 3:
+    case CellOp::Paste:
         for (qsizetype k = 0; k < copyBuffer_.size(); ++k) {
             const int r = s.Top + int(k);
             if (r >= rowCount_)
@@ -1081,7 +1043,7 @@ void GridModel::CellEdit(int op)
         }
         break;
     default:
-        return;
+        return;   // a tag outside the operations
     }
     Q_EMIT repaintRequested();
 }
@@ -1219,7 +1181,8 @@ QColor GridModel::cellBackground(int col, int row) const
     }
     // The row being filled in (input moving right) or the column (input moving down).
     const TGridRect s = Selection();
-    if ((editModeIndex_ == 2 && row == s.Top) || (editModeIndex_ == 3 && col == s.Left))
+    if ((editModeIndex_ == GridEditMode::InputRight && row == s.Top)
+        || (editModeIndex_ == GridEditMode::InputDown && col == s.Left))
         bg = QColor(255, 255, 230);
     return bg;
 }

@@ -4,6 +4,7 @@
 // every row and cell operation. TSGridEx is a QTableView over it; the fixed rows and columns are
 // that view's headers, so the Qt face of this model shows only the data cells (Qt row i = grid row
 // FixedRows + i, Qt column j = grid column FixedCols + j).
+#include "controls/VColor.h"
 #include "sheet/GridColumn.h"
 
 #include <QAbstractTableModel>
@@ -35,12 +36,55 @@ struct TGridRect {
     bool operator==(const TGridRect&) const = default;
 };
 
+// Plain cells, or every other row in the stripe colour.
 enum TGridStyle { gsNormal, gsStriped };
+// Where Enter moves the input (Houkou = direction): down the column or along the row.
 enum TGridHoukou { gsDown, gsRight };
 
-// Colours kept as one integer 0x00BBGGRR, the form the settings store (R + 256·G + 65536·B).
-inline QColor BgrColor(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
-inline int ColorBgr(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+// What the grid lets the user do with the mouse and keys. The numbers are the ones the double-click
+// cycle and the screens compare.
+enum class GridEditType {
+    RowSelect = 0,    // whole rows are selected for the row operations; no typing
+    CellSelect = 1,   // a range of cells is selected for the cell operations; no typing
+    Typing = 2,       // the in-place editor (or a cell control) is shown over the current cell
+};
+
+// The four edit modes the screens offer; the numbers are their buttons' and menu items' tags
+// and the index of the checked mode button.
+enum class GridEditMode {
+    Rows = 0,         // row editing (GridEditType::RowSelect)
+    Cells = 1,        // cell editing (GridEditType::CellSelect)
+    InputRight = 2,   // typing, Enter moves right
+    InputDown = 3,    // typing, Enter moves down
+};
+
+// Operations on the selected rows; the numbers are the row menu's tags.
+enum class RowOp {
+    Cut = 1,          // copy into the copy buffer, then delete the rows
+    Copy = 2,         // copy into the copy buffer
+    Paste = 3,        // insert the buffer's rows above the first selected row
+    Delete = 4,       // delete the rows
+    Clear = 5,        // empty the selected cells, keep the rows
+    InsertOne = 6,    // insert a blank row below the first selected row and go to it
+    InsertFive = 7,   // insert five blank rows below it and go to the first
+};
+
+// Operations on the selected cells; the numbers are the cell menu's tags.
+enum class CellOp {
+    Cut = 1,          // copy into the copy buffer (one comma line per row), then empty the cells
+    Copy = 2,         // copy into the copy buffer
+    Paste = 3,        // write the buffer from the current cell on, clipped at the grid's edges
+    Delete = 4,       // empty the cells (cells cannot be removed)
+    Clear = 5,        // empty the cells
+};
+
+// Where MoveTo puts the current row; the numbers are the move menu's tags.
+enum class MovePos {
+    Top = 1,          // the first data row
+    PageUp = 2,       // the top visible row, or one page above it when already there
+    PageDown = 3,     // one page down, at most the last row
+    Bottom = 4,       // the last row
+};
 
 // One registered cell control. Column and row: −1 every one, −2 the last, −3 the one before …
 struct TCtrlGridCtrl {
@@ -152,14 +196,19 @@ public:
     void setShowControls(bool b);
     TGridStyle GridStyle() const { return gridStyle_; }
     void setGridStyle(TGridStyle s);
+    // Where Enter moves the input (Houkou = direction).
     TGridHoukou GridHoukou() const { return gridHoukou_; }
     void setGridHoukou(TGridHoukou h) { gridHoukou_ = h; }
+    // The column typing starts in when it follows row editing (−1: column 2).
     int GridInpCol() const { return gridInpCol_; }
     void setGridInpCol(int c) { gridInpCol_ = c; }
+    // The colour of the even data rows under gsStriped.
     const QColor& StripeColor() const { return stripeColor_; }
     void setStripeColor(const QColor& c);
+    // The colour of the selected cells.
     const QColor& CellSelectColor() const { return cellSelectColor_; }
     void setCellSelectColor(const QColor& c);
+    // The colour of the current cell (the misspelt name is the one the screens use).
     const QColor& CellForcusColor() const { return cellForcusColor_; }
     void setCellForcusColor(const QColor& c);
     // Whether the cells become row lines (texts joined by ","): then "," and "'" are replaced as
@@ -167,31 +216,46 @@ public:
     bool RowLineText() const { return rowLineText_; }
     void setRowLineText(bool b) { rowLineText_ = b; }
 
-    int EditType() const { return editType_; }
-    int EditModeIndex() const { return editModeIndex_; }
+    // What mouse and keys do now (set by SetEditType, cycled by ToggleEditType).
+    GridEditType EditType() const { return editType_; }
+    // The mode last set or shown by EditModeText.
+    GridEditMode EditModeIndex() const { return editModeIndex_; }
+    // What the last row or cell copy took: per row, its cells one per line (row copy) or joined
+    // by "," (cell copy). Shared by the row and cell pastes; a host may replace it.
     QStringList& CopyBuffer() { return copyBuffer_; }
     const QStringList& CopyBuffer() const { return copyBuffer_; }
 
     // --- Operations ----------------------------------------------------------------------------
-    void RowEdit(int op);
-    void CellEdit(int op);
+    // Runs a row operation on the selected rows (commits the typed value first).
+    void RowEdit(RowOp op);
+    // Runs a cell operation on the selection (commits the typed value first).
+    void CellEdit(CellOp op);
+    // The status text of the current mode; records that mode as EditModeIndex.
     QString EditModeText();
-    void SetEditType(int type);
-    void SetEditMode(int index);
-    // Calls SetEditMode with the sender's "tag" property.
+    void SetEditType(GridEditType type);
+    // Switches to a mode and takes the focus to the current cell.
+    void SetEditMode(GridEditMode mode);
+    // Calls SetEditMode with the sender's "tag" property (a GridEditMode number).
     void SetEditModeByTag(QObject* sender);
     // The double-click action; (col, row) is the cell under the mouse pointer.
     void ToggleEditType(int col, int row);
-    void SetInputDirection(int k);
+    // Typing with Enter moving this way, starting at the selection's first cell.
+    void SetInputDirection(TGridHoukou direction);
+    // Typing at the selection's first cell (the GridInpCol column when coming from row editing).
     void EnterInputMode();
+    // Enter while typing: the next cell in the input direction, skipping a column that may not be
+    // modified, wrapping at the grid's edges.
     void EnterAdvance();
     // Step 1 of EnterAdvance alone (the direction), as Enter in a cell control moves.
     void EnterDirectionStep();
-    void MoveTo(int pos);
+    void MoveTo(MovePos pos);
+    // Inserts a blank row before `index`; false outside the grid.
     bool InsertRow(int index);
+    // Removes row `index`; false outside the grid or when it is the last data row.
     bool DeleteRow(int index);
     // Makes the cell current and asks the view to point the mouse at it and take the focus.
     void GoCell(int col, int row);
+    // Cell editing with that one cell selected.
     void GoCellEdit(int col, int row);
 
     // The cell may be modified (columns beyond the definitions always).
@@ -316,10 +380,11 @@ private:
     TGridHoukou gridHoukou_ = gsDown;
     int gridInpCol_ = -1;
     QColor stripeColor_ = Qt::white;
-    QColor cellSelectColor_ = BgrColor(13303754);
-    QColor cellForcusColor_ = BgrColor(16769535);
+    QColor cellSelectColor_ = TColorToQColor(13303754);
+    QColor cellForcusColor_ = TColorToQColor(16769535);
     bool rowLineText_ = true;
-    int editType_ = 0, editModeIndex_ = 0;
+    GridEditType editType_ = GridEditType::RowSelect;
+    GridEditMode editModeIndex_ = GridEditMode::Rows;
     QStringList copyBuffer_;
     // The rows a row copy put into the buffer, cell by cell: a cell holding a line break would
     // come back as several cells from its text. Used while the buffer still holds their texts.

@@ -182,7 +182,7 @@ TInpSgFm::TInpSgFm(QWidget* parent) : QFrame(parent)
     connect(DenPrin1, &QToolButton::clicked, this, [this] { if (PrintShownHook) PrintShownHook(); });
     connect(DenPrin2, &QToolButton::clicked, this, [this] { if (PrintChosenHook) PrintChosenHook(); });
     connect(THyouClearBtn, &QToolButton::clicked, this, [this] { THyouClearBtnClick(); });
-    connect(TPlsBtn, &QToolButton::clicked, this, [this] { SgGyo_EditCall(RowOp::InsertBlank); });
+    connect(TPlsBtn, &QToolButton::clicked, this, [this] { SgGyo_EditCall(RowOp::InsertOne); });
     connect(TDelBtn, &QToolButton::clicked, this, [this] { SgGyo_EditCall(RowOp::Delete); });
     connect(modes, &QButtonGroup::idClicked, this, [this](int mode) { EditModeInit(mode); });
     for (const auto& [b, how] : entries)
@@ -200,13 +200,13 @@ TInpSgFm::TInpSgFm(QWidget* parent) : QFrame(parent)
         g.setCurrent(std::max(g.Col(), g.FixedCols()), line + 1);
         SGridEx1->scrollTo(g.cellIndex(g.Col(), line + 1));
     });
-    connect(TSeLiWdFm1, &TSeLiWdFm::topClicked, this, [this] { SGridEx1->grid().MoveTo(1); });
-    connect(TSeLiWdFm1, &TSeLiWdFm::bottomClicked, this, [this] { SGridEx1->grid().MoveTo(4); });
+    connect(TSeLiWdFm1, &TSeLiWdFm::topClicked, this, [this] { SGridEx1->grid().MoveTo(MovePos::Top); });
+    connect(TSeLiWdFm1, &TSeLiWdFm::bottomClicked, this, [this] { SGridEx1->grid().MoveTo(MovePos::Bottom); });
     connect(TSeLiWdFm1, &TSeLiWdFm::helpClicked, this, [] { ShowHelpTopic(QStringLiteral("HLP000015")); });
     connect(&SGridEx1->grid(), &GridModel::optionsChanged, this, &TInpSgFm::PPmenuChange);
     SGridEx1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(SGridEx1, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-        if (!SGridEx1->grid().Editing() || SGridEx1->grid().EditType() == 0) {
+        if (!SGridEx1->grid().Editing() || SGridEx1->grid().EditType() == GridEditType::RowSelect) {
             PMenu1Popup();
             PMenu1->exec(SGridEx1->viewport()->mapToGlobal(pos));
         }
@@ -238,11 +238,11 @@ void TInpSgFm::buildMenu()
     QMenu* cells = PMenu1->addMenu(QStringLiteral(u"編集"));
     for (const EditEntry& e : edits) {
         QAction* a = rows->addAction(style()->standardIcon(e.icon), e.caption);
-        a->setProperty("tag", OpCode(e.rowOp));
+        a->setProperty("tag", int(e.rowOp));
         connect(a, &QAction::triggered, this, [this, op = e.rowOp] { SgGyo_EditCall(op); });
         QAction* c = cells->addAction(style()->standardIcon(e.icon), e.caption);
-        c->setProperty("tag", OpCode(e.cellOp));
-        connect(c, &QAction::triggered, this, [this, op = e.cellOp] { SGridEx1->grid().CellEdit(OpCode(op)); });
+        c->setProperty("tag", int(e.cellOp));
+        connect(c, &QAction::triggered, this, [this, op = e.cellOp] { SGridEx1->grid().CellEdit(op); });
     }
     QMenu* rowClip = rows->addMenu(QStringLiteral(u"ｸﾘｯﾌﾟﾎﾞ-ﾄﾞ操作"));
     QMenu* cellClip = cells->addMenu(QStringLiteral(u"ｸﾘｯﾌﾟﾎﾞ-ﾄﾞ操作"));
@@ -266,10 +266,10 @@ void TInpSgFm::buildMenu()
     }
     connect(PMenu1->addAction(QStringLiteral(u"選択項目のデ－タｾｯﾄ")), &QAction::triggered, this,
             [this] { SetColumnData(SGridEx1->grid(), ed_->kind()); });
-    for (RowOp op : {RowOp::InsertBlank, RowOp::InsertFiveBlank}) {
-        QAction* a = PMenu1->addAction(op == RowOp::InsertBlank ? QStringLiteral(u"空白行挿入(1)")
+    for (RowOp op : {RowOp::InsertOne, RowOp::InsertFive}) {
+        QAction* a = PMenu1->addAction(op == RowOp::InsertOne ? QStringLiteral(u"空白行挿入(1)")
                                                                 : QStringLiteral(u"空白行挿入(5)"));
-        a->setProperty("tag", OpCode(op));
+        a->setProperty("tag", int(op));
         connect(a, &QAction::triggered, this, [this, op] { SgGyo_EditCall(op); });
     }
     connect(PMenu1->addAction(QStringLiteral(u"全てを選択")), &QAction::triggered, this, [this] {
@@ -312,9 +312,9 @@ QAction* TInpSgFm::menuAction(const QString& path) const
 
 void TInpSgFm::PMenu1Popup()
 {
-    const int mode = SGridEx1->grid().EditModeIndex();
-    menuAction(u"行編集"_s)->setVisible(mode == 0);
-    menuAction(u"編集"_s)->setVisible(mode == 1);
+    const GridEditMode mode = SGridEx1->grid().EditModeIndex();
+    menuAction(u"行編集"_s)->setVisible(mode == GridEditMode::Rows);
+    menuAction(u"編集"_s)->setVisible(mode == GridEditMode::Cells);
     menuAction(u"ソ－ト/ソ－ト結果を元に戻す"_s)->setEnabled(ed_->canUndoSort());
     const bool text = ClipboardHasText();
     menuAction(u"行編集/ｸﾘｯﾌﾟﾎﾞ-ﾄﾞ操作/ｸﾘｯﾌﾟﾎﾞ-ﾄﾞから(行挿入)"_s)
@@ -327,7 +327,7 @@ void TInpSgFm::PMenu1Popup()
 void TInpSgFm::PPmenuChange()
 {
     // The menu belongs to the grid only while its in-place editing is off.
-    SGridEx1->setContextMenuPolicy(SGridEx1->grid().Editing() && SGridEx1->grid().EditType() != 0
+    SGridEx1->setContextMenuPolicy(SGridEx1->grid().Editing() && SGridEx1->grid().EditType() != GridEditType::RowSelect
                                        ? Qt::NoContextMenu
                                        : Qt::CustomContextMenu);
 }
@@ -342,10 +342,10 @@ void TInpSgFm::SGridEx1DblClick(QObject*)
 QColor TInpSgFm::BkColorChnge()
 {
     const QColor now = palette().color(QPalette::Window);
-    int c = ColorBgr(now);
+    int c = QColorToTColor(now);
     if (ChooseColor(c)) {
         QPalette p = palette();
-        p.setColor(QPalette::Window, BgrColor(c));
+        p.setColor(QPalette::Window, TColorToQColor(c));
         setPalette(p);
     }
     return palette().color(QPalette::Window);
@@ -392,7 +392,7 @@ void TInpSgFm::TSearchBtnClick()
 void TInpSgFm::searchWordFromCell()
 {
     GridModel& g = SGridEx1->grid();
-    const int col = g.EditModeIndex() == 0 ? 2 : g.Col();
+    const int col = g.EditModeIndex() == GridEditMode::Rows ? 2 : g.Col();
     TSeLiWdFm1->SeLiWdEd->setText(g.Cells(col, g.Row()).trimmed());
     TSeLiWdFm1->SeLiWdEd->setFocus();
     TSeLiWdFm1->SeLiWdEd->selectAll();
@@ -407,7 +407,7 @@ void TInpSgFm::FormAbortBtnClick()
 
 void TInpSgFm::TNewMakeBtnClick(ItemEntry how)
 {
-    ed_->setGridColor(ColorBgr(SGridEx1->grid().Color()));
+    ed_->setGridColor(QColorToTColor(SGridEx1->grid().Color()));
     ed_->TNewMakeBtnClick(how);
     for (QToolButton* b : {TNewMakeBtn, TEditNewBtn, TEditBtn})
         b->setChecked(false);
@@ -432,7 +432,7 @@ void TInpSgFm::refresh()
     TTreeVFm1->LbKensuu->setText(ed_->countText());
     StatusPanel[1]->setText(ed_->editModeStatus());
     StatusPanel[2]->setText(ed_->fileNameText());
-    const int mode = SGridEx1->grid().EditModeIndex();
+    const int mode = int(SGridEx1->grid().EditModeIndex());
     if (mode >= 0 && mode < modeButtons_.size())
         modeButtons_.at(mode)->setChecked(true);
     if (ed_->kind() == SheetKind::Order && Memo1->toPlainText().split(u'\n') != ed_->memoLines()) {

@@ -137,7 +137,7 @@ void GridCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, co
         p->drawText(tr, int(HAlign(c->Alignment()) | Qt::AlignVCenter | Qt::TextSingleLine), line);
     }
 
-    if (c->InplKind() == ikELip && focused && g.EditType() != 0) {
+    if (c->InplKind() == ikELip && focused && g.EditType() != GridEditType::RowSelect) {
         QFont f = c->Font();
         f.setPointSize(8);
         DrawPushButton(p, EllipsisRect(rect), grid_->ellipsisDown_, QStringLiteral("e"), f,
@@ -256,7 +256,7 @@ TSGridEx::TSGridEx(QWidget* parent) : QTableView(parent), model_(new GridModel(t
     connect(model_, &GridModel::hideEditorRequested, this, &TSGridEx::hideEditor);
     connect(model_, &GridModel::cellReselected, this, &TSGridEx::afterCurrentChanged);
     connect(model_, &GridModel::goCellRequested, this, [this](int col, int row) {
-        PointMouseAt(col, row, 2);
+        PointMouseAt(col, row, PointerSpot::Centre);
         setFocus();
     });
     connect(model_, &GridModel::repaintRequested, this, [this] {
@@ -565,11 +565,11 @@ void TSGridEx::handleGridKey(QKeyEvent* e)
     }
     if (state() != EditingState && (e->modifiers() & Qt::ShiftModifier)) {
         if (key == Qt::Key_Insert) {
-            model_->RowEdit(5);
+            model_->RowEdit(RowOp::Clear);
             return;
         }
         if (key == Qt::Key_Delete) {
-            model_->RowEdit(1);
+            model_->RowEdit(RowOp::Cut);
             return;
         }
         // Other Shift keys get only the view's own handling (Shift+Enter does not advance).
@@ -616,7 +616,7 @@ void TSGridEx::mousePressEvent(QMouseEvent* e)
         const int col = model_->gridCol(i), row = model_->gridRow(i);
         const TGridColumn* c = model_->column(col);
         const QRect r = visualRect(i);
-        if (c && c->InplKind() == ikELip && model_->EditType() == 1 && lastMousePos_.x() > r.right() - 16) {
+        if (c && c->InplKind() == ikELip && model_->EditType() == GridEditType::CellSelect && lastMousePos_.x() > r.right() - 16) {
             Q_EMIT OnEllipsisBtnClick(this, col, row);
             ellipsisDown_ = true;
             viewport()->update(r);
@@ -677,16 +677,16 @@ void TSGridEx::ToggleEditType()
         model_->ToggleEditType(model_->Col(), model_->Row());
 }
 
-void TSGridEx::PointMouseAt(int col, int row, int where)
+void TSGridEx::PointMouseAt(int col, int row, PointerSpot where)
 {
     const QRect r = cellRect(col, row);
     if (!r.isValid())
         return;
     QPoint offset;
     switch (where) {
-    case 0: offset = QPoint(4, 4); break;
-    case 1: offset = QPoint(model_->DefaultColWidth() - 4, model_->DefaultRowHeight() - 4); break;
-    default: offset = QPoint(model_->DefaultColWidth() / 2, model_->DefaultRowHeight() / 2); break;
+    case PointerSpot::NearCorner: offset = QPoint(4, 4); break;
+    case PointerSpot::FarCorner: offset = QPoint(model_->DefaultColWidth() - 4, model_->DefaultRowHeight() - 4); break;
+    case PointerSpot::Centre: offset = QPoint(model_->DefaultColWidth() / 2, model_->DefaultRowHeight() / 2); break;
     }
     Driver().movePointer(viewport()->mapToGlobal(r.topLeft() + offset), QStringLiteral("SGridEx"));
 }

@@ -12,6 +12,13 @@
 
 class TInplaceEditEx;
 class TSGridEx;
+
+// Where PointMouseAt puts the mouse pointer in a cell.
+enum class PointerSpot {
+    NearCorner = 0,   // 4 pixels inside the top-left corner
+    FarCorner = 1,    // 4 pixels inside the far corner of a default-sized cell
+    Centre = 2,       // the centre of a default-sized cell
+};
 struct TypedText;
 
 class GridCellDelegate : public QStyledItemDelegate {
@@ -44,9 +51,8 @@ public:
     // Makes the cell current, points the mouse at it and takes the focus.
     void GoCell(int col, int row) { model_->GoCell(col, row); }
     void GoCellEdit(int col, int row) { model_->GoCellEdit(col, row); }
-    // Moves the mouse pointer into a cell: 0 = 4 pixels inside the top-left corner, 1 = 4 pixels
-    // inside the far corner of a default-sized cell, 2 = the centre of a default-sized cell.
-    void PointMouseAt(int col, int row, int where);
+    // Moves the mouse pointer into a cell.
+    void PointMouseAt(int col, int row, PointerSpot where);
     // The double-click action on the cell under the mouse pointer.
     void ToggleEditType();
     // Commits and hides the cell control that is shown, if any.
@@ -65,13 +71,18 @@ public:
     void refuseChars(const TypedText& t);
 
 Q_SIGNALS:
+    // A cell control is about to be shown over the current cell with the cell's text.
     void OnControlShow(TSGridEx* sender, QWidget* control, const QString& text);
-    // The handler may change the text before it is stored.
+    // A cell control is closing; the handler may change the text before it is stored.
     void OnControlHide(TSGridEx* sender, int col, int row, QWidget* control, QString* text);
+    // The "…" button of a cell whose column asks for one was pressed.
     void OnEllipsisBtnClick(TSGridEx* sender, int col, int row);
     void OnDblClick(TSGridEx* sender);
+    // Every key pressed on the grid, before the grid handles it.
     void OnKeyDown(TSGridEx* sender, QKeyEvent* event);
+    // The current cell moved.
     void OnSelectCell(TSGridEx* sender, int col, int row);
+    // After a data cell was drawn: the host may draw over it.
     void OnDrawCell(TSGridEx* sender, QPainter* painter, int col, int row, const QRect& rect);
     void charsRefused(const QString& chars, const QString& message);
 

@@ -109,7 +109,7 @@ void SheetEditor::Sg_Create()
     for (int c = 0; c < grid_.ColCount(); ++c)
         if (const TGridColumn* def = grid_.column(c))
             grid_.setCells(c, 0, def->Caption());
-    grid_.SetEditType(0);
+    grid_.SetEditType(GridEditType::RowSelect);
 }
 
 void SheetEditor::MasTxtListInit()
@@ -369,7 +369,7 @@ void SheetEditor::SGridClear_Call()
 void SheetEditor::SgGyo_EditCall(RowOp op)
 {
     commitGrid();
-    grid_.RowEdit(OpCode(op));
+    grid_.RowEdit(op);
     if (MaxLabelSet() <= 0) {
         const int selected = tree_.selected();
         if (kind_ == SheetKind::Order)
@@ -384,7 +384,7 @@ void SheetEditor::EditModeInit(int mode)
 {
     if (CloseCellControl)
         CloseCellControl();
-    grid_.SetEditMode(mode);
+    grid_.SetEditMode(GridEditMode(mode));
     EdHyouEdCheck();
 }
 
@@ -396,7 +396,7 @@ void SheetEditor::EdHyouEdCheck()
 
 void SheetEditor::CedClearClick()
 {
-    grid_.CellEdit(OpCode(CellOp::Clear));
+    grid_.CellEdit(CellOp::Clear);
 }
 
 void SheetEditor::ClipboardCall(ClipboardOp op)
@@ -432,21 +432,21 @@ void SheetEditor::TNewMakeBtnClick(ItemEntry how)
             if (how == ItemEntry::CopyAndNew || inUse || row >= grid_.RowCount() - 3) {
                 const int before = grid_.RowCount();
                 grid_.setCurrent(grid_.Col(), row);
-                grid_.RowEdit(OpCode(RowOp::InsertBlank));
+                grid_.RowEdit(RowOp::InsertOne);
                 if (grid_.RowCount() > before)
                     inserted = grid_.Row();
             }
             if (how == ItemEntry::CopyAndNew && inserted >= 0)
                 grid_.setRows(inserted, CommaTextToList(remembered));
         }
-        grid_.SetEditType(0);
+        grid_.SetEditType(GridEditType::RowSelect);
         EdHyouEdCheck();
         const int row = grid_.Row();
         QString result;
         if (!EditItemRow(title, ListToCommaText(grid_.Rows(row)), gridColor_, result)) {
             if (inserted >= 0) {
                 grid_.setCurrent(grid_.Col(), inserted);
-                grid_.RowEdit(OpCode(RowOp::Delete));
+                grid_.RowEdit(RowOp::Delete);
             }
             break;
         }

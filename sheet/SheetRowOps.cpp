@@ -6,7 +6,7 @@
 #include "data/BasicInfo.h"
 #include "data/CategorySums.h"
 #include "data/CategoryTree.h"
-#include "data/LineFields.h"
+#include "base/RowLine.h"
 #include "sheet/GridModel.h"
 #include "sheet/GridUtils.h"
 #include "base/SelectList.h"
@@ -315,7 +315,7 @@ void ClipboardOperation(GridModel& grid, ClipboardOp op, int& columnBits)
         AssignClipboardColumns(grid, QStringLiteral(u"品目マスタ－"));
         break;
     case ClipboardOp::CopyCells:
-        CopyCellsToClipboard(grid, 0, grid.EditModeIndex() == 0, true);
+        CopyCellsToClipboard(grid, 0, grid.EditModeIndex() == GridEditMode::Rows, true);
         break;
     case ClipboardOp::OverwriteCells:
         PasteClipboardCells(grid);
@@ -326,5 +326,5 @@ void ClipboardOperation(GridModel& grid, ClipboardOp op, int& columnBits)
 void MoveToByTag(QObject* sender, GridModel& grid)
 {
     if (sender)
-        grid.MoveTo(sender->property("tag").toInt());
+        grid.MoveTo(MovePos(sender->property("tag").toInt()));
 }

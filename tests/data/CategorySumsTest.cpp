@@ -128,25 +128,3 @@ TEST_F(CategorySumsTest, PartnerRowCounts)
 }
 
 } // namespace
-
-#include "base/Fields.h"
-#include "data/LineFields.h"
-
-namespace {
-
-// The sums read single fields without the shared array; they must see what the splitter sees.
-TEST(RowLineField, AgreesWithTheSplitter)
-{
-    const QStringList lines{
-        u"a,b,c"_s, u"a,,c"_s, u",a"_s, u"a, b 'note,x"_s, u"　x,y　"_s, u"x'y,z"_s, u"a ,b"_s, u"  "_s, QString(),
-        u"1,品名,読み,分類 ,単位"_s, u"1,品名,読み,分類　"_s, u"'"_s, u",,,'"_s, u"a,b,c,d,e,f,g,h,i,j,k,l,m"_s,
-        u" , , , "_s, u"1,2,3,4,5,6,7,8,9,10'x,11"_s, u"1"_s + QString(300, u','),
-    };
-    for (const QString& line : lines)
-        for (int k = 0; k < 13; ++k) {
-            SplitToFields(u',', line);
-            EXPECT_EQ(RowLineField(line, k).toString(), Fields[k]) << line.toStdString() << " field " << k;
-        }
-}
-
-} // namespace

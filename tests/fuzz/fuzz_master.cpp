@@ -5,7 +5,7 @@
 #include "base/Fields.h"
 #include "base/TextConv.h"
 #include "data/ItemMaster.h"
-#include "data/LineFields.h"
+#include "base/RowLine.h"
 #include "data/RowLineRead.h"
 
 #include <cstdint>

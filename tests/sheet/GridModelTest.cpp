@@ -37,9 +37,9 @@ TEST(GridModel, CreationDefaults)
     EXPECT_EQ(g.GridHoukou(), gsDown);
     EXPECT_EQ(g.GridInpCol(), -1);
     EXPECT_TRUE(g.ShowControls());
-    EXPECT_EQ(ColorBgr(g.CellSelectColor()), 13303754);
+    EXPECT_EQ(QColorToTColor(g.CellSelectColor()), 13303754);
     EXPECT_EQ(g.CellSelectColor(), QColor(202, 255, 202));
-    EXPECT_EQ(ColorBgr(g.CellForcusColor()), 16769535);
+    EXPECT_EQ(QColorToTColor(g.CellForcusColor()), 16769535);
     EXPECT_EQ(g.CellForcusColor(), QColor(255, 225, 255));
     const TGridColumn& c = g.GridColumns()[2];
     EXPECT_EQ(c.FixAlignment(), taLeftJustify);
@@ -69,11 +69,11 @@ TEST(GridModel, QtModelTester)
     g.setFixedCols(1);
     g.setFixedRows(1);
     g.setSelection({1, 2, 3, 4});
-    g.RowEdit(1);
-    g.RowEdit(3);
-    g.RowEdit(7);
-    g.CellEdit(2);
-    g.CellEdit(3);
+    g.RowEdit(RowOp::Cut);
+    g.RowEdit(RowOp::Paste);
+    g.RowEdit(RowOp::InsertFive);
+    g.CellEdit(CellOp::Copy);
+    g.CellEdit(CellOp::Paste);
     g.GridColumns().Add();
     g.GridColumns().Delete(2);
     g.setData(g.index(0, 0), QStringLiteral("x"));
@@ -173,17 +173,17 @@ TEST(GridModel, EditModeTextFollowsOptions)
 {
     GridModel g;
     Fill(g, 6, 10);
-    struct Case { int mode; QString text; int index; };
+    struct Case { GridEditMode mode; QString text; };
     const Case cases[] = {
-        {0, QStringLiteral(u"行編集"), 0},
-        {1, QStringLiteral(u"ｾﾙ編集"), 1},
-        {2, QStringLiteral(u"入力後 右へ"), 2},
-        {3, QStringLiteral(u"入力後 下へ"), 3},
+        {GridEditMode::Rows, QStringLiteral(u"行編集")},
+        {GridEditMode::Cells, QStringLiteral(u"ｾﾙ編集")},
+        {GridEditMode::InputRight, QStringLiteral(u"入力後 右へ")},
+        {GridEditMode::InputDown, QStringLiteral(u"入力後 下へ")},
     };
     for (const Case& c : cases) {
         g.SetEditMode(c.mode);
-        EXPECT_EQ(g.EditModeText(), c.text) << c.mode;
-        EXPECT_EQ(g.EditModeIndex(), c.index);
+        EXPECT_EQ(g.EditModeText(), c.text) << int(c.mode);
+        EXPECT_EQ(g.EditModeIndex(), c.mode);
     }
 }
 
@@ -191,24 +191,24 @@ TEST(GridModel, EditTypes)
 {
     GridModel g;
     Fill(g, 6, 10);
-    g.SetEditType(0);
+    g.SetEditType(GridEditType::RowSelect);
     EXPECT_TRUE(g.RowSelect());
     EXPECT_TRUE(g.RangeSelect());
     EXPECT_FALSE(g.Editing());
     EXPECT_FALSE(g.AlwaysShowEditor());
-    EXPECT_EQ(g.EditType(), 0);
-    g.SetEditType(1);
+    EXPECT_EQ(g.EditType(), GridEditType::RowSelect);
+    g.SetEditType(GridEditType::CellSelect);
     EXPECT_FALSE(g.RowSelect());
     EXPECT_TRUE(g.RangeSelect());
     EXPECT_FALSE(g.Editing());
-    EXPECT_EQ(g.EditType(), 1);
-    g.SetEditType(2);
+    EXPECT_EQ(g.EditType(), GridEditType::CellSelect);
+    g.SetEditType(GridEditType::Typing);
     EXPECT_FALSE(g.RowSelect());
     EXPECT_FALSE(g.RangeSelect());
     EXPECT_TRUE(g.Editing());
     EXPECT_TRUE(g.AlwaysShowEditor());
     EXPECT_TRUE(g.EditorMode());
-    EXPECT_EQ(g.EditType(), 2);
+    EXPECT_EQ(g.EditType(), GridEditType::Typing);
 }
 
 TEST(GridModel, CellModeFromMultiColumnSelection)
@@ -217,11 +217,11 @@ TEST(GridModel, CellModeFromMultiColumnSelection)
     Fill(g, 6, 10);
     g.setRangeSelect(true);
     g.setSelection({3, 4, 5, 6});
-    g.SetEditType(1);
+    g.SetEditType(GridEditType::CellSelect);
     EXPECT_EQ(g.Selection(), (TGridRect{2, 6, 2, 6}));   // column 2 of the current row
     // One column wide: kept.
     g.setSelection({4, 2, 4, 5});
-    g.SetEditType(1);
+    g.SetEditType(GridEditType::CellSelect);
     EXPECT_EQ(g.Selection(), (TGridRect{4, 2, 4, 5}));
 }
 
@@ -233,20 +233,20 @@ TEST(GridModel, GridInpColOnLeavingRowEditing)
         GridModel g;
         Fill(g, 8, 10);
         g.setGridInpCol(c.inpCol);
-        g.SetEditMode(0);
+        g.SetEditMode(GridEditMode::Rows);
         g.setCurrent(6, 5);
-        g.SetEditMode(c.houkou == 1 ? 2 : 3);
+        g.SetEditMode(c.houkou == 1 ? GridEditMode::InputRight : GridEditMode::InputDown);
         EXPECT_EQ(g.Col(), c.expectCol) << c.inpCol;
         EXPECT_EQ(g.Row(), 5);
         EXPECT_EQ(g.GridHoukou(), c.houkou == 1 ? gsRight : gsDown);
-        EXPECT_EQ(g.EditType(), 2);
+        EXPECT_EQ(g.EditType(), GridEditType::Typing);
     }
     // From cell editing the input starts at the selection's left column and top row.
     GridModel g;
     Fill(g, 8, 10);
-    g.SetEditMode(1);
+    g.SetEditMode(GridEditMode::Cells);
     g.setSelection({3, 4, 5, 6});
-    g.SetEditMode(3);
+    g.SetEditMode(GridEditMode::InputDown);
     EXPECT_EQ(g.Col(), 3);
     EXPECT_EQ(g.Row(), 4);
 }
@@ -271,7 +271,7 @@ TEST(GridModel, EnterAdvance)
     for (const Case& c : cases) {
         GridModel g;
         Fill(g, 5, 6);
-        g.SetEditType(2);
+        g.SetEditType(GridEditType::Typing);
         g.setGridHoukou(c.dir);
         g.GridColumns()[c.col].setCanEdit(c.canEdit);
         g.setCurrent(c.col, c.row);
@@ -296,16 +296,16 @@ TEST(GridModel, ToggleEditTypeCycle)
 {
     GridModel g;
     Fill(g, 6, 10);
-    g.SetEditMode(0);
+    g.SetEditMode(GridEditMode::Rows);
     g.ToggleEditType(4, 6);
-    EXPECT_EQ(g.EditType(), 1);
+    EXPECT_EQ(g.EditType(), GridEditType::CellSelect);
     EXPECT_EQ(g.Selection(), (TGridRect{4, 6, 4, 6}));
-    EXPECT_EQ(g.EditModeIndex(), 0);   // not changed here
+    EXPECT_EQ(g.EditModeIndex(), GridEditMode::Rows);   // not changed here
     EXPECT_EQ(g.EditModeText(), QStringLiteral(u"ｾﾙ編集"));
     g.ToggleEditType(1, 1);
-    EXPECT_EQ(g.EditType(), 2);
+    EXPECT_EQ(g.EditType(), GridEditType::Typing);
     g.ToggleEditType(1, 1);
-    EXPECT_EQ(g.EditType(), 0);
+    EXPECT_EQ(g.EditType(), GridEditType::RowSelect);
 }
 
 TEST(GridModel, SetEditModeByTag)
@@ -315,8 +315,8 @@ TEST(GridModel, SetEditModeByTag)
     QObject button;
     button.setProperty("tag", 3);
     g.SetEditModeByTag(&button);
-    EXPECT_EQ(g.EditModeIndex(), 3);
-    EXPECT_EQ(g.EditType(), 2);
+    EXPECT_EQ(g.EditModeIndex(), GridEditMode::InputDown);
+    EXPECT_EQ(g.EditType(), GridEditType::Typing);
     EXPECT_EQ(g.GridHoukou(), gsDown);
 }
 
@@ -331,21 +331,21 @@ TEST(GridModel, GoCellAsksForThePointer)
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.at(0).at(0).toInt(), 3);
     g.GoCellEdit(2, 2);
-    EXPECT_EQ(g.EditType(), 1);
+    EXPECT_EQ(g.EditType(), GridEditType::CellSelect);
     EXPECT_EQ(g.Row(), 2);
 }
 
 TEST(GridModel, MoveTo)
 {
-    struct Case { int pos; int row; int top; int visible; int expect; };
+    struct Case { MovePos pos; int row; int top; int visible; int expect; };
     const Case cases[] = {
-        {1, 50, 40, 10, 1},
-        {2, 50, 40, 10, 40},    // not at the top: to the top visible row
-        {2, 40, 40, 10, 29},    // at the top: back by visible rows + 1
-        {2, 5, 5, 10, 1},       // never above the fixed rows
-        {3, 50, 40, 10, 59},
-        {3, 95, 90, 10, 99},    // never beyond the last row
-        {4, 3, 1, 10, 99},
+        {MovePos::Top, 50, 40, 10, 1},
+        {MovePos::PageUp, 50, 40, 10, 40},    // not at the top: to the top visible row
+        {MovePos::PageUp, 40, 40, 10, 29},    // at the top: back by visible rows + 1
+        {MovePos::PageUp, 5, 5, 10, 1},       // never above the fixed rows
+        {MovePos::PageDown, 50, 40, 10, 59},
+        {MovePos::PageDown, 95, 90, 10, 99},  // never beyond the last row
+        {MovePos::Bottom, 3, 1, 10, 99},
     };
     for (const Case& c : cases) {
         GridModel g;
@@ -353,7 +353,7 @@ TEST(GridModel, MoveTo)
         g.setCurrent(2, c.row);
         g.setViewportRows(c.top, c.visible);
         g.MoveTo(c.pos);
-        EXPECT_EQ(g.Row(), c.expect) << c.pos << " " << c.row;
+        EXPECT_EQ(g.Row(), c.expect) << int(c.pos) << " " << c.row;
         EXPECT_EQ(g.Col(), 2);
     }
 }
@@ -388,14 +388,14 @@ TEST(GridModel, RowCutPaste)
 {
     GridModel g;
     Fill(g, 4, 10);
-    g.SetEditType(0);
+    g.SetEditType(GridEditType::RowSelect);
     g.setSelection({1, 3, 3, 5});
-    g.RowEdit(1);
+    g.RowEdit(RowOp::Cut);
     EXPECT_EQ(g.RowCount(), 7);
     EXPECT_EQ(Cell(g, 1, 3), QStringLiteral("1:6"));
     EXPECT_EQ(g.CopyBuffer().size(), 3);
     g.setCurrent(1, 1);
-    g.RowEdit(3);
+    g.RowEdit(RowOp::Paste);
     EXPECT_EQ(g.RowCount(), 10);
     for (int k = 0; k < 3; ++k) {
         EXPECT_EQ(Cell(g, 1, 1 + k), QStringLiteral("1:%1").arg(3 + k));
@@ -409,16 +409,16 @@ TEST(GridModel, RowCopyDeleteClear)
 {
     GridModel g;
     Fill(g, 4, 10);
-    g.SetEditType(0);
+    g.SetEditType(GridEditType::RowSelect);
     g.setSelection({1, 2, 3, 3});
-    g.RowEdit(2);
+    g.RowEdit(RowOp::Copy);
     EXPECT_EQ(g.RowCount(), 10);
     EXPECT_EQ(g.CopyBuffer().size(), 2);
-    g.RowEdit(4);
+    g.RowEdit(RowOp::Delete);
     EXPECT_EQ(g.RowCount(), 8);
     EXPECT_EQ(Cell(g, 1, 2), QStringLiteral("1:4"));
     g.setSelection({1, 5, 3, 6});
-    g.RowEdit(5);
+    g.RowEdit(RowOp::Clear);
     EXPECT_EQ(Cell(g, 1, 5), QString());
     EXPECT_EQ(Cell(g, 3, 6), QString());
     EXPECT_EQ(Cell(g, 0, 5), QString::number(7));   // the fixed column is not part of the selection
@@ -429,38 +429,41 @@ TEST(GridModel, DeleteDownToOneDataRow)
 {
     GridModel g;
     Fill(g, 4, 8);
-    g.SetEditType(0);
+    g.SetEditType(GridEditType::RowSelect);
     g.setSelection({1, 1, 3, 7});
-    g.RowEdit(4);
+    g.RowEdit(RowOp::Delete);
     EXPECT_EQ(g.RowCount(), 2);
     EXPECT_EQ(g.FixedRows(), 1);
     EXPECT_EQ(Cell(g, 1, 1), QStringLiteral("1:7"));
     // Cut behaves the same and keeps every row it could not delete in the buffer.
     GridModel h;
     Fill(h, 4, 8);
-    h.SetEditType(0);
+    h.SetEditType(GridEditType::RowSelect);
     h.setSelection({1, 1, 3, 7});
-    h.RowEdit(1);
+    h.RowEdit(RowOp::Cut);
     EXPECT_EQ(h.RowCount(), 2);
     EXPECT_EQ(h.CopyBuffer().size(), 7);
 }
 
 TEST(GridModel, InsertBlankRowsBelow)
 {
-    struct Case { int op; int row; int rows; int expectRows; int expectCurrent; };
-    const Case cases[] = {{6, 3, 10, 11, 4}, {7, 3, 10, 15, 4}, {6, 9, 10, 10, 9}, {7, 9, 10, 10, 9}};
+    struct Case { RowOp op; int row; int rows; int expectRows; int expectCurrent; };
+    const Case cases[] = {{RowOp::InsertOne, 3, 10, 11, 4},
+                          {RowOp::InsertFive, 3, 10, 15, 4},
+                          {RowOp::InsertOne, 9, 10, 10, 9},
+                          {RowOp::InsertFive, 9, 10, 10, 9}};
     for (const Case& c : cases) {
         GridModel g;
         Fill(g, 4, c.rows);
-        g.SetEditType(0);
+        g.SetEditType(GridEditType::RowSelect);
         g.setCurrent(2, c.row);
         g.RowEdit(c.op);
-        EXPECT_EQ(g.RowCount(), c.expectRows) << c.op << " " << c.row;
+        EXPECT_EQ(g.RowCount(), c.expectRows) << int(c.op) << " " << c.row;
         EXPECT_EQ(g.Row(), c.expectCurrent);
         if (c.expectRows > c.rows) {
             EXPECT_EQ(Cell(g, 1, c.row), QStringLiteral("1:%1").arg(c.row));
             EXPECT_EQ(Cell(g, 1, c.row + 1), QString());
-            EXPECT_EQ(Cell(g, 1, c.row + 1 + (c.op == 6 ? 1 : 5)), QStringLiteral("1:%1").arg(c.row + 1));
+            EXPECT_EQ(Cell(g, 1, c.row + 1 + (c.op == RowOp::InsertOne ? 1 : 5)), QStringLiteral("1:%1").arg(c.row + 1));
         }
     }
 }
@@ -469,20 +472,20 @@ TEST(GridModel, CellCopyPasteClippedAtEdges)
 {
     GridModel g;
     Fill(g, 5, 6);   // data columns 1..4, rows 1..5
-    g.SetEditType(1);
+    g.SetEditType(GridEditType::CellSelect);
     g.setCells(2, 3, QString());   // an empty cell inside the block
     g.setSelection({1, 2, 2, 3});
-    g.CellEdit(2);
+    g.CellEdit(CellOp::Copy);
     ASSERT_EQ(g.CopyBuffer(), (QStringList{QStringLiteral("1:2,2:2"), QStringLiteral("1:3,")}));
     g.setSelection({3, 1, 3, 1});
-    g.CellEdit(3);
+    g.CellEdit(CellOp::Paste);
     EXPECT_EQ(Cell(g, 3, 1), QStringLiteral("1:2"));
     EXPECT_EQ(Cell(g, 4, 1), QStringLiteral("2:2"));
     EXPECT_EQ(Cell(g, 3, 2), QStringLiteral("1:3"));
     EXPECT_EQ(Cell(g, 4, 2), QString());   // the empty cell stays empty
     // At the bottom-right corner only the top-left cell of the block fits.
     g.setSelection({4, 5, 4, 5});
-    g.CellEdit(3);
+    g.CellEdit(CellOp::Paste);
     EXPECT_EQ(Cell(g, 4, 5), QStringLiteral("1:2"));
     EXPECT_EQ(g.RowCount(), 6);
     EXPECT_EQ(g.ColCount(), 5);
@@ -490,16 +493,16 @@ TEST(GridModel, CellCopyPasteClippedAtEdges)
 
 TEST(GridModel, CellCutDeleteClear)
 {
-    for (int op : {1, 4, 5}) {
+    for (CellOp op : {CellOp::Cut, CellOp::Delete, CellOp::Clear}) {
         GridModel g;
         Fill(g, 5, 6);
-        g.SetEditType(1);
+        g.SetEditType(GridEditType::CellSelect);
         g.setSelection({2, 2, 3, 3});
         g.CellEdit(op);
-        EXPECT_EQ(Cell(g, 2, 2), QString()) << op;
+        EXPECT_EQ(Cell(g, 2, 2), QString()) << int(op);
         EXPECT_EQ(Cell(g, 3, 3), QString());
         EXPECT_EQ(Cell(g, 4, 3), QStringLiteral("4:3"));
-        EXPECT_EQ(g.CopyBuffer().size(), op == 1 ? 2 : 0);
+        EXPECT_EQ(g.CopyBuffer().size(), op == CellOp::Cut ? 2 : 0);
     }
 }
 
@@ -507,12 +510,12 @@ TEST(GridModel, RowCopyThenCellPasteShareTheBuffer)
 {
     GridModel g;
     Fill(g, 4, 6);
-    g.SetEditType(0);
+    g.SetEditType(GridEditType::RowSelect);
     g.setSelection({1, 1, 3, 1});
-    g.RowEdit(2);
-    g.SetEditType(1);
+    g.RowEdit(RowOp::Copy);
+    g.SetEditType(GridEditType::CellSelect);
     g.setSelection({1, 4, 1, 4});
-    g.CellEdit(3);
+    g.CellEdit(CellOp::Paste);
     // The row's cells, one per line, read as comma text: they spread over the row.
     EXPECT_EQ(Cell(g, 1, 4), QStringLiteral("1"));
     EXPECT_EQ(Cell(g, 2, 4), QStringLiteral("1:1"));
@@ -593,11 +596,11 @@ TEST(GridModel, CellBackgroundRules)
     g.setStripeColor(QColor(240, 248, 255));
     EXPECT_EQ(g.cellBackground(2, 1), g.Color());
     EXPECT_EQ(g.cellBackground(2, 2), QColor(240, 248, 255));
-    g.SetEditMode(2);   // input moving right: the current row
+    g.SetEditMode(GridEditMode::InputRight);   // input moving right: the current row
     g.setCurrent(3, 4);
     EXPECT_EQ(g.cellBackground(1, 4), QColor(255, 255, 230));
     EXPECT_NE(g.cellBackground(3, 5), QColor(255, 255, 230));
-    g.SetEditMode(3);   // input moving down: the current column
+    g.SetEditMode(GridEditMode::InputDown);   // input moving down: the current column
     g.setCurrent(3, 4);
     EXPECT_EQ(g.cellBackground(3, 7), QColor(255, 255, 230));
     EXPECT_NE(g.cellBackground(2, 4), QColor(255, 255, 230));
@@ -624,21 +627,21 @@ TEST(GridModel, CellModeFromRowEditingStartsInColumnTwo)
         GridModel g;
         Fill(g, 6, 10);
         g.setCurrent(startCol, 5);
-        g.SetEditMode(0);
-        g.SetEditMode(1);
+        g.SetEditMode(GridEditMode::Rows);
+        g.SetEditMode(GridEditMode::Cells);
         EXPECT_EQ(g.Selection(), (TGridRect{2, 5, 2, 5})) << startCol;
-        EXPECT_EQ(g.EditType(), 1);
+        EXPECT_EQ(g.EditType(), GridEditType::CellSelect);
     }
     // A double click and GoCellEdit name their cell: it is kept.
     GridModel g;
     Fill(g, 6, 10);
-    g.SetEditMode(0);
+    g.SetEditMode(GridEditMode::Rows);
     g.ToggleEditType(4, 6);
     EXPECT_EQ(g.Selection(), (TGridRect{4, 6, 4, 6}));
-    g.SetEditMode(0);
+    g.SetEditMode(GridEditMode::Rows);
     g.GoCellEdit(5, 3);
     EXPECT_EQ(g.Selection(), (TGridRect{5, 3, 5, 3}));
-    EXPECT_EQ(g.EditType(), 1);
+    EXPECT_EQ(g.EditType(), GridEditType::CellSelect);
 }
 
 TEST(GridModel, RowCutPasteKeepsCellsWithLineBreaks)
@@ -649,11 +652,11 @@ TEST(GridModel, RowCutPasteKeepsCellsWithLineBreaks)
     g.setCells(2, 3, QStringLiteral("a\nb"));
     g.setCells(3, 3, QStringLiteral("c\r\nd"));
     g.setCells(4, 3, QString());
-    g.SetEditType(0);
+    g.SetEditType(GridEditType::RowSelect);
     g.setSelection({1, 3, 4, 3});
-    g.RowEdit(1);
+    g.RowEdit(RowOp::Cut);
     g.setCurrent(1, 1);
-    g.RowEdit(3);
+    g.RowEdit(RowOp::Paste);
     EXPECT_EQ(g.Rows(1), (QStringList{QStringLiteral("3"), QStringLiteral("1:3"), QStringLiteral("a\nb"),
                                       QStringLiteral("c\r\nd"), QString()}));
     EXPECT_EQ(Cell(g, 1, 2), QStringLiteral("1:1"));
@@ -662,6 +665,6 @@ TEST(GridModel, RowCutPasteKeepsCellsWithLineBreaks)
     EXPECT_TRUE(g.CopyBuffer().at(0).startsWith(QStringLiteral("3\r\n1:3\r\n")));
     // A buffer the host replaced is read as lines.
     g.CopyBuffer() = QStringList{QStringLiteral("9\r\nx\r\ny\r\n")};
-    g.RowEdit(3);
+    g.RowEdit(RowOp::Paste);
     EXPECT_EQ(g.Rows(1), (QStringList{QStringLiteral("9"), QStringLiteral("x"), QStringLiteral("y"), QString(), QString()}));
 }

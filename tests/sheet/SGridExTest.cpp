@@ -68,7 +68,7 @@ struct Sheet {
     }
 
     TInplaceEditEx* editor() { return grid.inplaceEditor(); }
-    void input(int mode, int col, int row)
+    void input(GridEditMode mode, int col, int row)
     {
         g.SetEditMode(mode);
         g.setCurrent(col, row);
@@ -98,7 +98,7 @@ QColor Pixel(TSGridEx& grid, int col, int row, QPoint offset = {3, 3})
 TEST(SGridEx, TypingACountAndEnterMovesDownAndStoresIt)
 {
     Sheet s;
-    s.input(3, 3, 2);
+    s.input(GridEditMode::InputDown, 3, 2);
     ASSERT_NE(s.editor(), nullptr);
     QTest::keyClicks(s.editor(), QStringLiteral("125"));
     QTest::keyClick(s.editor(), Qt::Key_Return);
@@ -115,7 +115,7 @@ TEST(SGridEx, TypingACountAndEnterMovesDownAndStoresIt)
 TEST(SGridEx, EnterMovesRightInInputRightMode)
 {
     Sheet s(false);
-    s.input(2, 2, 5);
+    s.input(GridEditMode::InputRight, 2, 5);
     QTest::keyClicks(s.editor(), QStringLiteral(u"abc"));
     QTest::keyClick(s.editor(), Qt::Key_Return);
     EXPECT_EQ(s.g.Cells(2, 5), QStringLiteral("abc"));
@@ -127,7 +127,7 @@ TEST(SGridEx, LetterInIntegerColumnIsRefused)
 {
     ScriptedDriver driver;
     Sheet s;
-    s.input(3, 3, 5);
+    s.input(GridEditMode::InputDown, 3, 5);
     QSignalSpy refused(&s.grid, &TSGridEx::charsRefused);
     QTest::keyClicks(s.editor(), QStringLiteral("1a.5"));
     EXPECT_EQ(s.editor()->text(), QStringLiteral("1.5"));
@@ -141,7 +141,7 @@ TEST(SGridEx, NonShiftJisCharacterIsRefused)
 {
     ScriptedDriver driver;
     Sheet s;
-    s.input(3, 2, 6);
+    s.input(GridEditMode::InputDown, 2, 6);
     QSignalSpy refused(&s.grid, &TSGridEx::charsRefused);
     TypeText(s.editor(), QStringLiteral(u"a\u00E9b"));   // é is not in code page 932
     QTest::keyClick(s.editor(), Qt::Key_Return);
@@ -160,7 +160,7 @@ TEST(SGridEx, NonShiftJisCharacterIsRefused)
 TEST(SGridEx, CommaAndApostropheAreReplacedAsTyped)
 {
     Sheet s;
-    s.input(3, 2, 6);
+    s.input(GridEditMode::InputDown, 2, 6);
     QTest::keyClicks(s.editor(), QStringLiteral("a,b'c"));
     QTest::keyClick(s.editor(), Qt::Key_Return);
     EXPECT_EQ(s.g.Cells(2, 6), QStringLiteral(u"a，b’c"));
@@ -173,7 +173,7 @@ TEST(SGridEx, ComboControlShowsEscapeRestoresMovingAwayStores)
 {
     Sheet s;
     QSignalSpy shown(&s.grid, &TSGridEx::OnControlShow);
-    s.input(3, 4, 2);
+    s.input(GridEditMode::InputDown, 4, 2);
     EXPECT_EQ(s.grid.shownControl(), s.combo);
     EXPECT_TRUE(s.combo->isVisible());
     EXPECT_EQ(s.editor(), nullptr);   // the text editor is not shown
@@ -207,7 +207,7 @@ TEST(SGridEx, ComboControlShowsEscapeRestoresMovingAwayStores)
 TEST(SGridEx, ComboOverEmptyCellHasNoSelectionAndUnknownTextIsShown)
 {
     Sheet s;
-    s.input(3, 4, 5);
+    s.input(GridEditMode::InputDown, 4, 5);
     EXPECT_EQ(s.combo->currentIndex(), -1);
     EXPECT_TRUE(s.combo->currentText().isEmpty());
     s.g.setCells(4, 6, QStringLiteral("L"));
@@ -220,7 +220,7 @@ TEST(SGridEx, ComboOverEmptyCellHasNoSelectionAndUnknownTextIsShown)
 TEST(SGridEx, EnterInComboMovesAndStores)
 {
     Sheet s;
-    s.input(3, 4, 2);
+    s.input(GridEditMode::InputDown, 4, 2);
     s.combo->setFocus();   // as a click into it
     s.combo->setCurrentIndex(2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -234,7 +234,7 @@ TEST(SGridEx, EnterInComboMovesAndStores)
 TEST(SGridEx, SpaceOnCheckCell)
 {
     Sheet s;
-    s.input(3, 1, 2);
+    s.input(GridEditMode::InputDown, 1, 2);
     ASSERT_EQ(s.grid.shownControl(), s.check);
     EXPECT_FALSE(s.check->Checked());
     QTest::keyClick(&s.grid, Qt::Key_Space);
@@ -253,7 +253,7 @@ TEST(SGridEx, SpaceOnCheckCell)
 TEST(SGridEx, ClickOnCheckCellAndArrowsLeftToTheGrid)
 {
     Sheet s;
-    s.input(3, 1, 3);
+    s.input(GridEditMode::InputDown, 1, 3);
     ASSERT_EQ(s.grid.shownControl(), s.check);
     QTest::mouseClick(s.check, Qt::LeftButton, {}, s.check->rect().center());
     EXPECT_TRUE(s.check->Checked());
@@ -269,7 +269,7 @@ TEST(SGridEx, ControlHideMayChangeTheText)
     Sheet s;
     QObject::connect(&s.grid, &TSGridEx::OnControlHide,
                      [](TSGridEx*, int, int, QWidget*, QString* text) { *text = text->toUpper(); });
-    s.input(3, 4, 5);
+    s.input(GridEditMode::InputDown, 4, 5);
     s.combo->setEditText(QStringLiteral("box"));
     s.grid.CloseControl();
     EXPECT_EQ(s.g.Cells(4, 5), QStringLiteral("BOX"));
@@ -279,7 +279,7 @@ TEST(SGridEx, ControlHideMayChangeTheText)
 TEST(SGridEx, HostReadingRowsCommitsTheEditor)
 {
     Sheet s(false);
-    s.input(3, 2, 6);
+    s.input(GridEditMode::InputDown, 2, 6);
     QTest::keyClicks(s.editor(), QStringLiteral("typed"));
     QStringList lines;
     GridToList(s.g, lines);   // no Enter: the typed text must still be there
@@ -287,14 +287,14 @@ TEST(SGridEx, HostReadingRowsCommitsTheEditor)
     EXPECT_TRUE(lines.at(5).contains(QStringLiteral("typed")));
     // Switching the mode commits too.
     QTest::keyClicks(s.editor(), QStringLiteral("X"));
-    s.g.SetEditMode(0);
+    s.g.SetEditMode(GridEditMode::Rows);
     EXPECT_EQ(s.g.Cells(2, 6), QStringLiteral("typedX"));
 }
 
 TEST(SGridEx, ArrowKeysInTheEditorMoveAndStore)
 {
     Sheet s(false);
-    s.input(3, 2, 5);
+    s.input(GridEditMode::InputDown, 2, 5);
     QTest::keyClicks(s.editor(), QStringLiteral("up"));
     QTest::keyClick(s.editor(), Qt::Key_Up);
     EXPECT_EQ(s.g.Cells(2, 5), QStringLiteral("up"));
@@ -309,7 +309,7 @@ TEST(SGridEx, ArrowKeysInTheEditorMoveAndStore)
 TEST(SGridEx, ShiftDeleteCutsAndShiftInsertClearsRows)
 {
     Sheet s(false);
-    s.g.SetEditMode(0);
+    s.g.SetEditMode(GridEditMode::Rows);
     s.g.setSelection({1, 2, 5, 3});
     QTest::keyClick(&s.grid, Qt::Key_Delete, Qt::ShiftModifier);
     EXPECT_EQ(s.g.RowCount(), 10);
@@ -325,7 +325,7 @@ TEST(SGridEx, ShiftEnterWithoutTheEditorDoesNotAdvance)
 {
     // Without an active editor, Shift with a key other than Insert and Delete does nothing more.
     Sheet s(false);
-    s.g.SetEditMode(0);
+    s.g.SetEditMode(GridEditMode::Rows);
     s.g.setCurrent(2, 2);
     QTest::keyClick(&s.grid, Qt::Key_Return, Qt::ShiftModifier);
     EXPECT_EQ(s.g.Row(), 2);
@@ -338,7 +338,7 @@ TEST(SGridEx, EllipsisButtonClick)
 {
     Sheet s(false);
     QSignalSpy spy(&s.grid, &TSGridEx::OnEllipsisBtnClick);
-    s.g.SetEditMode(1);
+    s.g.SetEditMode(GridEditMode::Cells);
     s.g.setCurrent(5, 3);
     QApplication::processEvents();
     const QRect r = s.grid.cellRect(5, 3);
@@ -356,7 +356,7 @@ TEST(SGridEx, ButtonCellClicksOnRelease)
     auto* button = new QPushButton(QStringLiteral("Go"));
     s.g.GridCtrls().AddControl(5, -1, button, QString());
     QSignalSpy clicked(button, &QPushButton::clicked);
-    s.input(3, 5, 2);
+    s.input(GridEditMode::InputDown, 5, 2);
     EXPECT_EQ(s.grid.shownControl(), button);
     EXPECT_FALSE(button->isVisible());   // the grid paints it
     const QPoint c = s.grid.cellRect(5, 2).center();
@@ -368,11 +368,11 @@ TEST(SGridEx, ButtonCellClicksOnRelease)
 TEST(SGridEx, DoubleClickTogglesThroughTheHost)
 {
     Sheet s(false);
-    s.g.SetEditMode(0);
+    s.g.SetEditMode(GridEditMode::Rows);
     QObject::connect(&s.grid, &TSGridEx::OnDblClick, [](TSGridEx* g) { g->ToggleEditType(); });
     const QPoint p = s.grid.cellRect(3, 4).center();
     QTest::mouseDClick(s.grid.viewport(), Qt::LeftButton, {}, p);
-    EXPECT_EQ(s.g.EditType(), 1);
+    EXPECT_EQ(s.g.EditType(), GridEditType::CellSelect);
     EXPECT_EQ(s.g.Selection(), (TGridRect{3, 4, 3, 4}));
     EXPECT_EQ(s.g.EditModeText(), QStringLiteral(u"ｾﾙ編集"));
 }
@@ -386,7 +386,7 @@ TEST(SGridEx, GoCellPointsTheMouse)
     const QRect r = s.grid.cellRect(3, 4);
     EXPECT_EQ(driver.pointerMoves.at(0).first,
               s.grid.viewport()->mapToGlobal(r.topLeft() + QPoint(s.g.DefaultColWidth() / 2, s.g.DefaultRowHeight() / 2)));
-    s.grid.PointMouseAt(3, 4, 0);
+    s.grid.PointMouseAt(3, 4, PointerSpot::NearCorner);
     EXPECT_EQ(driver.pointerMoves.at(1).first, s.grid.viewport()->mapToGlobal(r.topLeft() + QPoint(4, 4)));
 }
 
@@ -409,18 +409,18 @@ TEST(SGridEx, DrawingRules)
     Sheet s(false);
     s.g.setGridStyle(gsStriped);
     s.g.setStripeColor(QColor(240, 248, 255));
-    s.g.SetEditMode(0);
+    s.g.SetEditMode(GridEditMode::Rows);
     s.g.setCurrent(2, 8);
     QApplication::processEvents();
     EXPECT_EQ(Pixel(s.grid, 2, 1), QColor(Qt::white));            // odd row: the grid colour
     EXPECT_EQ(Pixel(s.grid, 2, 2), QColor(240, 248, 255));        // even row: the stripe colour
     EXPECT_EQ(Pixel(s.grid, 3, 8), s.g.CellSelectColor());        // the selected row
     // Input moving right: the current row is light yellow, the focused cell pink.
-    s.g.SetEditMode(1);
-    s.g.SetEditMode(2);
+    s.g.SetEditMode(GridEditMode::Cells);
+    s.g.SetEditMode(GridEditMode::InputRight);
     s.grid.CloseControl();
     s.g.setCurrent(2, 5);
-    s.g.SetEditType(1);   // no editor over the cell, keep the mode index
+    s.g.SetEditType(GridEditType::CellSelect);   // no editor over the cell, keep the mode index
     QApplication::processEvents();
     EXPECT_EQ(Pixel(s.grid, 3, 5), QColor(255, 255, 230));
     EXPECT_EQ(Pixel(s.grid, 2, 5), s.g.CellForcusColor());
@@ -431,7 +431,7 @@ TEST(SGridEx, CheckBoxCellsDrawThreeStates)
 {
     Sheet s(false);
     s.g.setCells(1, 3, QString());
-    s.g.SetEditMode(0);
+    s.g.SetEditMode(GridEditMode::Rows);
     s.g.setCurrent(3, 9);
     QApplication::processEvents();
     const QImage img = s.grid.viewport()->grab().toImage();
@@ -449,7 +449,7 @@ TEST(SGridEx, CheckBoxCellsDrawThreeStates)
 TEST(SGridEx, WritesAfterACommitAreNotOverwrittenByTheEditor)
 {
     Sheet s(false);
-    s.input(3, 2, 3);
+    s.input(GridEditMode::InputDown, 2, 3);
     QTest::keyClicks(s.editor(), QStringLiteral("mine"));
     SetClipboardText(QStringLiteral("pasted\r\n"));
     s.g.setSelection({2, 3, 2, 3});
@@ -465,7 +465,7 @@ TEST(SGridEx, WritesAfterACommitAreNotOverwrittenByTheEditor)
     s.g.setCurrent(2, 4);
     QApplication::processEvents();
     QTest::keyClicks(s.editor(), QStringLiteral("x"));
-    s.g.CellEdit(5);
+    s.g.CellEdit(CellOp::Clear);
     EXPECT_EQ(s.g.Cells(2, 4), QString());
 }
 
@@ -474,7 +474,7 @@ TEST(SGridEx, MultiLineColumn)
     Sheet s(false);
     s.g.GridColumns()[5].setInplKind(ikEdit);
     s.g.GridColumns()[5].setMultiLine(true);
-    s.input(3, 5, 2);
+    s.input(GridEditMode::InputDown, 5, 2);
     ASSERT_NE(s.editor(), nullptr);
     EXPECT_TRUE(s.editor()->MultiLine());
     QTest::keyClicks(s.editor(), QStringLiteral("one"));
@@ -497,7 +497,7 @@ TEST(SGridEx, ShowControlsAndCellScreenPoint)
 {
     Sheet s;
     s.g.setShowControls(false);
-    s.input(3, 4, 2);
+    s.input(GridEditMode::InputDown, 4, 2);
     EXPECT_EQ(s.grid.shownControl(), nullptr);
     ASSERT_NE(s.editor(), nullptr);
     s.g.setShowControls(true);
@@ -513,7 +513,7 @@ TEST(SGridEx, ControlForTheLastColumnOnly)
     Sheet s(false);
     auto* check = new TCheckBoxCell;
     s.g.GridCtrls().AddControl(-2, -1, check, QStringLiteral("0"));
-    s.input(3, 5, 4);
+    s.input(GridEditMode::InputDown, 5, 4);
     EXPECT_EQ(s.grid.shownControl(), check);
     s.g.setCurrent(4, 4);
     QApplication::processEvents();
@@ -560,7 +560,7 @@ TEST(SGridEx, EditorsFollowTheColumnsInputMode)
         {5, true, QStringLiteral(u"せろりガーゼ"), QStringLiteral(u"ｾﾛﾘｶﾞｰｾﾞ")},
     };
     for (const Case& c : cases) {
-        s.input(3, c.col, 7);
+        s.input(GridEditMode::InputDown, c.col, 7);
         ASSERT_NE(s.editor(), nullptr) << c.col;
         QInputMethodQueryEvent query(Qt::ImEnabled);
         QApplication::sendEvent(s.editor(), &query);

@@ -126,9 +126,9 @@ TEST_F(Frame, RowOperationsAndTheirFollowUp)
     // Blank rows below the last grid row: nothing is inserted.
     grid.setCurrent(1, grid.RowCount() - 1);
     const int rows = grid.RowCount();
-    ed->SgGyo_EditCall(RowOp::InsertBlank);
+    ed->SgGyo_EditCall(RowOp::InsertOne);
     EXPECT_EQ(grid.RowCount(), rows);
-    ed->SgGyo_EditCall(RowOp::InsertFiveBlank);
+    ed->SgGyo_EditCall(RowOp::InsertFive);
     EXPECT_EQ(grid.RowCount(), rows);
     check("inserts at the last row");
     // Cut both meat rows: the grid is empty, the node is shown again and unmarked.
@@ -441,7 +441,7 @@ TEST_F(Frame, RandomSwitchesEditsAndSavesLoseNothing)
             break;
         case 6: // insert a blank row somewhere
             grid.setCurrent(1, 1 + rng.bounded(grid.RowCount() - 1));
-            ed->SgGyo_EditCall(RowOp::InsertBlank);
+            ed->SgGyo_EditCall(RowOp::InsertOne);
             break;
         }
         const QStringList now = whole();

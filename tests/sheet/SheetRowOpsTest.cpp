@@ -11,7 +11,7 @@
 #include <QClipboard>
 #include <QObject>
 #include "base/TextConv.h"
-#include "data/LineFields.h"
+#include "base/RowLine.h"
 
 #include <functional>
 

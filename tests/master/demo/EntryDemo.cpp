@@ -23,7 +23,7 @@ int main(int argc, char** argv)
         NumberRows(g);
         grid.resize(900, 240);
         grid.show();
-        g.SetEditMode(2);
+        g.SetEditMode(GridEditMode::InputRight);
         g.setCurrent(2, 1);
         const int rc = app.exec();
         g.CommitEdit();

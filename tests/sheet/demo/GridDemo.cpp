@@ -92,7 +92,7 @@ int main(int argc, char** argv)
         v->addWidget(grids[m]);
         layout->addWidget(box, m / 2, m % 2);
         GridModel& g = grids[m]->grid();
-        g.SetEditMode(m);
+        g.SetEditMode(GridEditMode(m));   // one grid per mode
         switch (m) {
         case 0:
             g.setCurrent(2, 3);

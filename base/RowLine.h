@@ -1,6 +1,8 @@
 #pragma once
-// One field of a row line, read exactly as SplitToFields would give it, without filling the shared
-// field array: for the loops that look at one field of many thousands of lines.
+// The one reader of the row-line rule: a record line is cut at its first apostrophe (the rest is a
+// comment), blanks of both widths are trimmed at the ends of what is left, and that part is split
+// at the separator. SplitToFields fills the shared field array by it; the grid and the loops over
+// many lines read single fields by it without touching that array.
 #include "base/TextConv.h"
 
 #include <QStringView>
@@ -9,15 +11,15 @@
 // trimmed at both ends.
 inline QStringView RowLineBody(QStringView line)
 {
-    const qsizetype comment = line.indexOf(u'\'');
+    const qsizetype comment = line.indexOf(u'\'');   // indexOf scans with SIMD
     if (comment >= 0)
-        line = line.left(comment);
+        line.truncate(comment);
     qsizetype begin = 0, end = line.size();
     while (begin < end && IsBlankChar(line[begin]))
         ++begin;
     while (end > begin && IsBlankChar(line[end - 1]))
         --end;
-    return line.mid(begin, end - begin);
+    return line.sliced(begin, end - begin);
 }
 
 // Field k (0-based) of the line split at commas; empty beyond the last field. Reads the line only
@@ -47,8 +49,31 @@ inline QStringView RowLineField(QStringView line, int k)
     return line.mid(start, end - start);
 }
 
-// Number of separators the splitter would count in the line.
+// Number of separators the splitter would count in the line (before its limit of 300).
 inline qsizetype RowLineSeparators(QStringView line)
 {
     return RowLineBody(line).count(u',');
 }
+
+// The fields of a line's body (RowLineBody) in turn, as the splitter cuts them, without touching
+// its shared array: a grid row may be cut while a caller still reads that array.
+class RowLineFields {
+public:
+    explicit RowLineFields(QStringView body) : rest_(body) {}
+    bool atEnd() const { return done_; }
+    QStringView next()
+    {
+        const qsizetype i = rest_.indexOf(u',');
+        if (i < 0) {
+            done_ = true;
+            return rest_;
+        }
+        const QStringView field = rest_.first(i);
+        rest_ = rest_.sliced(i + 1);
+        return field;
+    }
+
+private:
+    QStringView rest_;
+    bool done_ = false;
+};
