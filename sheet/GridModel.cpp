@@ -1,123 +1,9 @@
 #include "sheet/GridModel.h"
 
-#include "base/Fields.h"
-#include "base/RowLine.h"
 #include "base/TextConv.h"
-#include "sheet/CellText.h"
 
 #include <QVariant>
 #include <algorithm>
-
-namespace {
-
-// A string list's Text read back: CR, LF and CR LF end a line; a final line end adds no empty line.
-QStringList SplitTextLines(const QString& text)
-{
-    QStringList lines;
-    QString cur;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == u'\r' || c == u'\n') {
-            lines << cur;
-            cur.clear();
-            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
-                ++i;
-        } else {
-            cur += c;
-        }
-    }
-    if (!cur.isEmpty())
-        lines << cur;
-    return lines;
-}
-
-bool IsControl(QChar c)
-{
-    return c.unicode() <= 32;
-}
-
-// TrimControls on a view.
-QStringView TrimmedControls(QStringView s)
-{
-    qsizetype b = 0, e = s.size();
-    while (b < e && IsControl(s[b]))
-        ++b;
-    while (e > b && IsControl(s[e - 1]))
-        --e;
-    return s.sliced(b, e - b);
-}
-
-// Whether the row line of a line's fields over `cols` data columns is the line itself: no
-// comment, no line break, no blank at its ends, one field per column, none with a control code at
-// its ends.
-bool IsPlainRowLine(const QString& line, int cols)
-{
-    const qsizetype n = line.size();
-    if (n == 0)
-        return cols == 1;
-    const QChar* p = line.constData();
-    // A space at an end is a control code of the first or last field; the full-width one is not.
-    if (p[0] == u'\u3000' || p[n - 1] == u'\u3000' || cols > FieldCount)
-        return false;
-    // Most lines hold no code up to "," but the commas: counted in one pass without branches
-    // (the compiler vectorises it), the others are looked at one by one below.
-    const char16_t* u = reinterpret_cast<const char16_t*>(line.constData());   // utf16() would copy a literal
-    unsigned commaCount = 0, others = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const unsigned c = u[i];
-        commaCount += c == u',';
-        others |= c < u',';
-    }
-    if (!others)
-        return commaCount == unsigned(cols - 1);
-    int commas = 0;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = p[i].unicode();
-        if (c == u',') {
-            if (i > start && (IsControl(p[start]) || IsControl(p[i - 1])))
-                return false;
-            ++commas;
-            start = i + 1;
-        } else if (c == u'\'' || c == u'\r' || c == u'\n') {
-            return false;   // a comment, or a line break the row line turns into a blank
-        }
-    }
-    if (n > start && (IsControl(p[start]) || IsControl(p[n - 1])))
-        return false;
-    return commas == cols - 1;
-}
-
-// Whether a line holds more than separators and blanks of both widths.
-bool HasText(const QString& line)
-{
-    for (QChar c : line)
-        if (c != u',' && c != u' ' && c != u'\u3000')
-            return true;
-    return false;
-}
-
-QString NumberText(int number, int width)
-{
-    return width > 0 ? QStringLiteral("%1").arg(number, width) : QString::number(number);
-}
-
-// The data cells (fixedCols .. end) become the line's fields; the ones it has no field for empty.
-void FillDataCells(QList<QString>& cells, int fixedCols, const QString& line)
-{
-    const int cols = int(cells.size()) - fixedCols;
-    const int n = std::min(cols, FieldCount);
-    int j = 0;
-    if (!line.isEmpty()) {
-        RowLineFields fields(RowLineBody(line));
-        for (; j < n && !fields.atEnd(); ++j)
-            cells[fixedCols + j] = fields.next().toString();
-    }
-    for (; j < cols; ++j)
-        cells[fixedCols + j].clear();
-}
-
-} // namespace
 
 // --- TCtrlGridCtrls ---------------------------------------------------------------------------
 
@@ -157,7 +43,6 @@ int TCtrlGridCtrls::Find(int col, int row) const
 
 GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent)
 {
-    rows_.resize(size_t(rowCount_));
     colWidths_ = QList<int>(colCount_, defaultColWidth_);
     columns_.resize(colCount_);
     setOptions(false, false, true, false);
@@ -193,21 +78,14 @@ void GridModel::setRowCount(int n)
     if (n > rowCount_) {
         if (signal)
             beginInsertRows({}, rowCount_ - fixedRows_, n - fixedRows_ - 1);
-        rows_.resize(size_t(n));   // blank rows: no line, no number
+        rows_.resize(n);
         rowCount_ = n;
         if (signal)
             endInsertRows();
     } else {
         if (signal)
             beginRemoveRows({}, n - fixedRows_, rowCount_ - fixedRows_ - 1);
-        // Each dropped row releases its line.
-        constexpr size_t ahead = 8;
-        for (size_t r = size_t(n); r < rows_.size(); ++r) {
-            if (r + ahead < rows_.size())
-                PrefetchLine(rows_[r + ahead].line);
-            rows_[r].line = QString();
-        }
-        rows_.resize(size_t(n));
+        rows_.resize(n);
         rowCount_ = n;
         if (signal)
             endRemoveRows();
@@ -231,10 +109,7 @@ void GridModel::setColCount(int n)
         beginRemoveColumns({}, n - fixedCols_, colCount_ - fixedCols_ - 1);
     }
     const bool grow = n > colCount_;
-    splitAll();
-    for (GridRow& r : rows_)
-        if (r.split)
-            r.cells.resize(n);
+    rows_.setColCount(n);
     colWidths_.resize(n, defaultColWidth_);
     columns_.resize(n);
     colCount_ = n;
@@ -267,7 +142,7 @@ void GridModel::setFixedCols(int n)
     if (n == fixedCols_)
         return;
     beginBulk();
-    splitAll();
+    rows_.setFixedCols(n);
     fixedCols_ = n;
     endBulk();
 }
@@ -316,145 +191,23 @@ void GridModel::setRows(int row, const QStringList& cells)
     emitCellsChanged(TGridRect{0, row, colCount_ - 1, row});
 }
 
-QList<QString>& GridModel::splitRow(int row) const
-{
-    GridRow& r = rows_[size_t(row)];
-    if (!r.split) {
-        QList<QString> cells(colCount_);
-        if (fixedCols_ > 0 && r.number >= 0)
-            cells[0] = NumberText(r.number, r.numberWidth);
-        FillDataCells(cells, fixedCols_, r.line);
-        r.cells = std::move(cells);
-        r.line = QString();
-        r.ownLine = false;
-        r.split = true;
-    }
-    return r.cells;
-}
-
-void GridModel::splitAll()
-{
-    for (int row = 0; row < rowCount_; ++row) {
-        const GridRow& r = rows_[size_t(row)];
-        // A row without line and number is blank under any shape.
-        if (!r.split && (!r.line.isEmpty() || r.number >= 0))
-            splitRow(row);
-    }
-}
-
 void GridModel::removeColumnCells(int col)
 {
-    splitAll();
-    for (GridRow& r : rows_)
-        if (r.split)
-            r.cells.removeAt(col);
+    rows_.removeColumn(col);
 }
 
 void GridModel::setRowLine(int row, const QString& line, int number)
 {
     if (row < 0 || row >= rowCount_)
         return;
-    GridRow& r = rows_[size_t(row)];
-    if (fixedCols_ == 0)
-        number = -1;
-    if (r.split) {
-        // Fixed cells the line does not replace stay; only a row without any can drop its cells.
-        bool keepFixed = false;
-        for (int k = number >= 0 ? 1 : 0; k < fixedCols_; ++k)
-            keepFixed = keepFixed || !r.cells.at(k).isEmpty();
-        if (keepFixed) {
-            if (number >= 0)
-                r.cells[0] = NumberText(number, 0);
-            FillDataCells(r.cells, fixedCols_, line);
-            return;
-        }
-        r.cells = QList<QString>();
-        r.split = false;
-        r.number = -1;
-    }
-    r.line = line;
-    // Looked at now, while the text is at hand: merging the sheet back can then skip it.
-    r.ownLine = HasText(line) && IsPlainRowLine(line, colCount_ - fixedCols_);
-    if (number >= 0) {
-        r.number = number;
-        r.numberWidth = 0;
-    }
+    rows_.setLine(row, line, number);
 }
 
 void GridModel::setRowNumber(int row, int number, int width)
 {
     if (row < 0 || row >= rowCount_)
         return;
-    GridRow& r = rows_[size_t(row)];
-    if (!r.split && fixedCols_ > 0 && number >= 0 && width >= 0 && width <= 255) {
-        r.number = number;
-        r.numberWidth = qint16(width);
-    } else {
-        splitRow(row)[0] = NumberText(number, width);
-    }
-}
-
-void GridModel::clearRowData(int row)
-{
-    GridRow& r = rows_[size_t(row)];
-    if (!r.split) {
-        r.line = QString();
-        r.ownLine = false;
-        return;
-    }
-    for (int c = fixedCols_; c < colCount_; ++c)
-        r.cells[c].clear();
-}
-
-QString GridModel::rowLine(int row) const
-{
-    const GridRow& r = rows_[size_t(row)];
-    const int cols = colCount_ - fixedCols_;
-    QString line;
-    if (r.split) {
-        for (int c = fixedCols_; c < colCount_; ++c) {
-            if (c > fixedCols_)
-                line += u',';
-            AppendNoLineBreaks(line, TrimmedControls(r.cells.at(c)));
-        }
-        return line;
-    }
-    // Lines kept as they were written mostly are their own row line: share the text.
-    if (r.ownLine || IsPlainRowLine(r.line, cols))
-        return r.line;
-    line.reserve(r.line.size() + cols);
-    const int n = std::min(cols, FieldCount);
-    RowLineFields fields(RowLineBody(r.line));
-    for (int j = 0; j < cols; ++j) {
-        if (j > 0)
-            line += u',';
-        if (j < n && !fields.atEnd())
-            AppendNoLineBreaks(line, TrimmedControls(fields.next()));
-    }
-    return line;
-}
-
-bool GridModel::isBlankRow(int row) const
-{
-    const GridRow& r = rows_[size_t(row)];
-    if (r.split) {
-        for (int c = fixedCols_; c < colCount_; ++c)
-            if (!r.cells.at(c).isEmpty())
-                return false;
-        return true;
-    }
-    if (r.line.isEmpty())
-        return true;
-    // Blank when the fields that reach a column hold nothing but their separators.
-    const int n = std::min(colCount_ - fixedCols_, FieldCount);
-    int commas = 0;
-    for (QChar c : RowLineBody(r.line)) {
-        if (c != u',')
-            return false;
-        if (++commas == n)
-            return true;
-    }
-    return true;
+    rows_.setNumber(row, number, width);
 }
 
 void GridModel::emitCellsChanged(const TGridRect& r)
@@ -894,160 +647,6 @@ void GridModel::selectCellForCellEditing(int col, int row)
     setCurrent(col, row);
 }
 
-// --- Rows ------------------------------------------------------------------------------------------
-
-bool GridModel::InsertRow(int index)
-{
-    if (index < 0 || index >= rowCount_)
-        return false;
-    const bool reset = index < fixedRows_ && !bulk_;
-    if (reset)
-        beginResetModel();
-    else if (!bulk_)
-        beginInsertRows({}, index - fixedRows_, index - fixedRows_);
-    rows_.insert(rows_.begin() + index, GridRow{});
-    ++rowCount_;
-    if (reset)
-        endResetModel();
-    else if (!bulk_)
-        endInsertRows();
-    return true;
-}
-
-bool GridModel::DeleteRow(int index)
-{
-    if (index < 0 || index >= rowCount_ || rowCount_ <= fixedRows_ + 1)
-        return false;
-    const bool reset = index < fixedRows_ && !bulk_;
-    if (reset)
-        beginResetModel();
-    else if (!bulk_)
-        beginRemoveRows({}, index - fixedRows_, index - fixedRows_);
-    rows_.erase(rows_.begin() + index);
-    --rowCount_;
-    if (reset)
-        endResetModel();
-    else if (!bulk_)
-        endRemoveRows();
-    const Cell oc = current_;
-    const TGridRect os = Selection();
-    clampCurrent();
-    announceSelection(oc, os);
-    return true;
-}
-
-static QString RowBufferText(const QList<QString>& cells)
-{
-    QString text;
-    for (const QString& c : cells)
-        text += c + QStringLiteral("\r\n");
-    return text;
-}
-
-QString GridModel::rowBufferText(int row) const
-{
-    return RowBufferText(splitRow(row));
-}
-
-QStringList GridModel::copiedRow(qsizetype k) const
-{
-    if (copyRows_.size() == copyBuffer_.size() && RowBufferText(copyRows_.at(k)) == copyBuffer_.at(k))
-        return copyRows_.at(k);
-    return SplitTextLines(copyBuffer_.at(k));
-}
-
-void GridModel::RowEdit(RowOp op)
-{
-    CommitEdit();
-    const TGridRect s = Selection();
-    const int T = s.Top, B = s.Bottom;
-    switch (op) {
-    case RowOp::Cut:
-    case RowOp::Copy:
-        copyBuffer_.clear();
-        copyRows_.clear();
-        for (int r = T; r <= B; ++r) {
-            copyRows_ << splitRow(r);
-            copyBuffer_ << rowBufferText(r);
-        }
-        if (op == RowOp::Cut)
-            for (int k = T; k <= B; ++k)
-                DeleteRow(T);
-        break;
-    case RowOp::Paste:
-        for (qsizetype k = copyBuffer_.size() - 1; k >= 0; --k)
-            if (InsertRow(T))
-                setRows(T, copiedRow(k));
-        break;
-    case RowOp::Delete:
-        for (int k = T; k <= B; ++k)
-            DeleteRow(T);
-        break;
-    case RowOp::Clear:
-        for (int r = s.Top; r <= s.Bottom; ++r)
-            for (int c = s.Left; c <= s.Right; ++c)
-                splitRow(r)[c].clear();
-        emitCellsChanged(s);
-        break;
-    case RowOp::InsertOne:
-    case RowOp::InsertFive:
-        if (T >= rowCount_ - 1)
-            break;
-        for (int k = 0; k < (op == RowOp::InsertOne ? 1 : 5); ++k)
-            InsertRow(T + 1);
-        setCurrent(current_.col, T + 1);
-        break;
-    default:
-        return;   // a tag outside the operations
-    }
-    Q_EMIT repaintRequested();
-}
-
-void GridModel::CellEdit(CellOp op)
-{
-    CommitEdit();
-    const TGridRect s = Selection();
-    switch (op) {
-    case CellOp::Cut:
-    case CellOp::Copy:
-        copyBuffer_.clear();
-        copyRows_.clear();
-        for (int r = s.Top; r <= s.Bottom; ++r) {
-            QStringList cells;
-            for (int c = s.Left; c <= s.Right; ++c)
-                cells << splitRow(r).at(c);
-            copyBuffer_ << cells.join(u',');
-        }
-        if (op == CellOp::Copy)
-            break;
-        [[fallthrough]];
-    case CellOp::Delete:
-    case CellOp::Clear:
-        for (int r = s.Top; r <= s.Bottom; ++r)
-            for (int c = s.Left; c <= s.Right; ++c)
-                splitRow(r)[c].clear();
-        emitCellsChanged(s);
-        break;
-    case CellOp::Paste:
-        for (qsizetype k = 0; k < copyBuffer_.size(); ++k) {
-            const int r = s.Top + int(k);
-            if (r >= rowCount_)
-                break;
-            const QStringList fields = CommaTextToList(copyBuffer_.at(k));
-            for (qsizetype j = 0; j < fields.size(); ++j) {
-                const int c = s.Left + int(j);
-                if (c >= colCount_)
-                    break;
-                setCells(c, r, fields.at(j));
-            }
-        }
-        break;
-    default:
-        return;   // a tag outside the operations
-    }
-    Q_EMIT repaintRequested();
-}
-
 // --- Qt face ---------------------------------------------------------------------------------------
 
 int GridModel::rowCount(const QModelIndex& parent) const
@@ -1151,11 +750,8 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     const TGridColumn* c = column(0);
     switch (role) {
     case Qt::DisplayRole: {
-        const GridRow& r = rows_[size_t(row)];
-        if (fixedCols_ == 1 && !r.split)
-            return r.number >= 0 ? NumberText(r.number, r.numberWidth) : QString();
         if (fixedCols_ == 1)
-            return r.cells.at(0);
+            return rows_.firstFixedText(row);
         QStringList parts;
         for (int k = 0; k < fixedCols_; ++k)
             parts << splitRow(row).at(k);

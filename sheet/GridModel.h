@@ -4,8 +4,11 @@
 // every row and cell operation. TSGridEx is a QTableView over it; the fixed rows and columns are
 // that view's headers, so the Qt face of this model shows only the data cells (Qt row i = grid row
 // FixedRows + i, Qt column j = grid column FixedCols + j).
+// The rows themselves live in a GridRowStore (GridRowStore.h); the row and cell operations with
+// the copy buffer are in GridEditing.cpp.
 #include "controls/VColor.h"
 #include "sheet/GridColumn.h"
+#include "sheet/GridRowStore.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -14,20 +17,6 @@
 #include <QPointer>
 #include <QStringList>
 #include <functional>
-#include <vector>
-
-// Asks the processor for a line's text ahead of reading it. The lines of a sheet lie scattered in
-// memory; a pass over many of them calls this a few lines ahead instead of waiting on each.
-inline void PrefetchLine(const QString& line)
-{
-#if defined(__GNUC__)
-    const char* p = reinterpret_cast<const char*>(line.constData());
-    __builtin_prefetch(p - 16);   // the shared header with the reference count
-    __builtin_prefetch(p + 48);
-#else
-    (void)line;
-#endif
-}
 
 // A rectangle in cell units, both corners included.
 struct TGridRect {
@@ -278,8 +267,8 @@ public:
     void beginBulk();
     void endBulk();
     // Direct access for fast bulk fills (between beginBulk and endBulk).
-    QList<QString>& rowCells(int row) { return splitRow(row); }
-    const QList<QString>& rowCells(int row) const { return splitRow(row); }
+    QList<QString>& rowCells(int row) { return rows_.cells(row); }
+    const QList<QString>& rowCells(int row) const { return rows_.cells(row); }
     // Fills a row from a row line without cutting it into cells (bulk): the data cells become the
     // line's fields as SplitToFields cuts them, those beyond the columns dropped; the first fixed
     // column shows `number` (−1 leaves the fixed cells as they are). The line is cut only when
@@ -289,19 +278,15 @@ public:
     // The first fixed column of a row shows `number` (≥ 0) right-aligned in `width` characters (bulk).
     void setRowNumber(int row, int number, int width);
     // Empties the data cells of a row (bulk).
-    void clearRowData(int row);
+    void clearRowData(int row) { rows_.clearData(row); }
     // The data cells each trimmed of the codes 0–32, line breaks inside turned into blanks, and
     // joined by ","; whether every data cell is empty. Neither cuts a row that still holds its line.
-    QString rowLine(int row) const;
-    bool isBlankRow(int row) const;
+    QString rowLine(int row) const { return rows_.rowLine(row); }
+    bool isBlankRow(int row) const { return rows_.isBlank(row); }
     // Whether a row still holds this very text (shared, not an equal copy) as its row line, and
     // that line holds more than separators and blanks. Reads no text: a sheet that comes back
     // unchanged is recognised without touching its lines.
-    bool holdsRowLine(int row, const QString& line) const
-    {
-        const GridRow& r = rows_[size_t(row)];
-        return !r.split && r.ownLine && r.line.constData() == line.constData() && r.line.size() == line.size();
-    }
+    bool holdsRowLine(int row, const QString& line) const { return rows_.holdsLine(row, line); }
 
     // --- Qt face -------------------------------------------------------------------------------
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -347,24 +332,14 @@ private:
     void advance(bool canEditStep);
     void selectCellForCellEditing(int col, int row);
 
-    // A row filled by setRowLine keeps its line until its cells are needed. Such a row is read
-    // with the column shape it was filled under, so every change of that shape cuts it first.
-    struct GridRow {
-        QList<QString> cells;   // ColCount texts, once cut
-        QString line;           // until then: the data cells as the fields of this line
-        int number = -1;        // until then: the first fixed column's number (−1: empty; other fixed cells empty)
-        qint16 numberWidth = 0; // right-aligned in this many characters
-        bool ownLine = false;   // until then: the line is its own row line and not blank
-        bool split = false;
-    };
-    QList<QString>& splitRow(int row) const;
-    // Cuts every row whose cells depend on the column shape.
-    void splitAll();
+    // The row's cells; cuts a row that still holds its line.
+    QList<QString>& splitRow(int row) const { return rows_.cells(row); }
+    // Removes a column's cells from every row (the column definitions follow).
     void removeColumnCells(int col);
 
     int rowCount_ = 5, colCount_ = 4, fixedRows_ = 1, fixedCols_ = 1;
     // Mutable: reading a cell of a row that still holds its line cuts the line into cells.
-    mutable std::vector<GridRow> rows_;
+    mutable GridRowStore rows_{rowCount_, colCount_, fixedCols_};
     Cell current_{1, 1}, anchor_{1, 1};
     bool rowSelect_ = false, rangeSelect_ = false, editing_ = true, alwaysShowEditor_ = false;
     bool editorMode_ = false;

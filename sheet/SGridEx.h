@@ -7,7 +7,6 @@
 #include "sheet/GridModel.h"
 
 #include <QPointer>
-#include <QStyledItemDelegate>
 #include <QTableView>
 
 class TInplaceEditEx;
@@ -19,24 +18,9 @@ enum class PointerSpot {
     FarCorner = 1,    // 4 pixels inside the far corner of a default-sized cell
     Centre = 2,       // the centre of a default-sized cell
 };
+
+class GridCellDelegate;
 struct TypedText;
-
-class GridCellDelegate : public QStyledItemDelegate {
-    Q_OBJECT
-public:
-    explicit GridCellDelegate(TSGridEx* grid);
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
-    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override;
-
-private:
-    TSGridEx* grid_;
-};
 
 class TSGridEx : public QTableView {
     Q_OBJECT
