@@ -121,7 +121,7 @@ std::unique_ptr<Screens> CreateScreens(RealDriver* driver)
     // 6. The item master, opened from the menu's " マスタ－".
     screens->master = std::make_unique<TVtMasF>();
     TVtMasF* master = screens->master.get();
-    screens->menu->setScreen(2, [master] { return master->exec() == QDialog::Accepted ? 1 : 0; });
+    screens->menu->setScreen(MenuEntry::ItemMaster, [master] { return master->exec() == QDialog::Accepted ? 1 : 0; });
     if (driver) {
         driver->RegisterDialog(KitchenCalcKind(), screens->calc->Handler());
         driver->RegisterDialog(EditItemRowKind(), RunEditItemRow);

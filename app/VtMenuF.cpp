@@ -9,6 +9,7 @@
 #include "base/Settings.h"
 #include "controls/AppHint.h"
 #include "controls/PCalenderFm.h"
+#include "controls/ToolButtons.h"
 #include "controls/VLabel3d.h"
 #include "controls/VMenu2.h"
 #include "controls/Vbox.h"
@@ -158,7 +159,7 @@ TVtMenuF::TVtMenuF(QWidget* parent) : QWidget(parent)
     VMenu21->setFontColor(Qt::white);
     VMenu21->setFont(GothicFont(22, true, true));
     VMenu21->setCursor(Qt::PointingHandCursor);
-    connect(VMenu21, &TVMenu2::OnClick, this, [this] { MMen(VMenu21->MenuN()); });
+    connect(VMenu21, &TVMenu2::OnClick, this, [this] { MMen(MenuEntry(VMenu21->MenuN())); });
 
     TPCalenderFm1 = new TPCalenderFm(this);
     TPCalenderFm1->setObjectName(QStringLiteral("TPCalenderFm1"));
@@ -166,22 +167,22 @@ TVtMenuF::TVtMenuF(QWidget* parent) : QWidget(parent)
 
     // Tool buttons along the bottom edge; Image2, the home page picture, at the right.
     SpeedButton1 = toolButton(QStringLiteral("SpeedButton1"), QStringLiteral(u"〒"),
-                              QStringLiteral(u"作者にメ－ルで質問します。"), 5);
+                              QStringLiteral(u"作者にメ－ルで質問します。"), MenuTool::Mail);
     SpeedButton2 = toolButton(QStringLiteral("SpeedButton2"), QStringLiteral(u"印"),
-                              QStringLiteral(u"画面をコピ－印刷します。"), 1);
+                              QStringLiteral(u"画面をコピ－印刷します。"), MenuTool::ScreenCopy);
     SpeedButton3 = toolButton(QStringLiteral("SpeedButton3"), QStringLiteral(u"Ａ"),
-                              QStringLiteral(u"メニュ－のフォントを変えます。"), 2);
+                              QStringLiteral(u"メニュ－のフォントを変えます。"), MenuTool::MenuFont);
     SpeedButton4 = toolButton(QStringLiteral("SpeedButton4"), QStringLiteral(u"絵"),
-                              QStringLiteral(u"メニュ－のバックイメ－ジを変えます。"), 3);
+                              QStringLiteral(u"メニュ－のバックイメ－ジを変えます。"), MenuTool::Background);
     SpeedButton5 = toolButton(QStringLiteral("SpeedButton5"), QStringLiteral(u"？"),
-                              QStringLiteral(u"ヘルプです。お役にたてますかどうか？"), 4);
+                              QStringLiteral(u"ヘルプです。お役にたてますかどうか？"), MenuTool::Help);
     SpeedButton7 = toolButton(QStringLiteral("SpeedButton7"), QStringLiteral(u"整"),
-                              QStringLiteral(u"古い棚卸・発注表を整理します。"), 7);
+                              QStringLiteral(u"古い棚卸・発注表を整理します。"), MenuTool::TidyUp);
     TBarBtn = toolButton(QStringLiteral("TBarBtn"), QStringLiteral(u"窓"),
-                         QStringLiteral(u"タスクバ－を表示します。"), 0);
+                         QStringLiteral(u"タスクバ－を表示します。"), {});
     SpeedButton6 = toolButton(QStringLiteral("SpeedButton6"), QStringLiteral(u"♪"),
-                              QStringLiteral(u"サウンド　ＯＮ/ＯＦＦ"), 0);
-    Image2 = toolButton(QStringLiteral("Image2"), QStringLiteral(u"Go"), QStringLiteral(u"Ｇｏ　ホ－ムペ-ジ"), 6);
+                              QStringLiteral(u"サウンド　ＯＮ/ＯＦＦ"), {});
+    Image2 = toolButton(QStringLiteral("Image2"), QStringLiteral(u"Go"), QStringLiteral(u"Ｇｏ　ホ－ムペ-ジ"), MenuTool::HomePage);
     const QList<QToolButton*> row{SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5,
                                   SpeedButton7, TBarBtn, SpeedButton6};
     int x = 10;
@@ -245,34 +246,35 @@ TVtMenuF::~TVtMenuF()
     }
 }
 
-QToolButton* TVtMenuF::toolButton(const QString& name, const QString& glyph, const QString& hint, int tag)
+QToolButton* TVtMenuF::toolButton(const QString& name, const QString& glyph, const QString& hint,
+                                  std::optional<MenuTool> tool)
 {
-    auto* b = new QToolButton(this);
-    b->setObjectName(name);
-    b->setText(glyph);
-    b->setToolTip(hint);
-    b->setAutoRaise(false);
-    b->setFont(GothicFont(16, true));
-    b->setCursor(Qt::PointingHandCursor);
-    b->setFocusPolicy(Qt::NoFocus);
-    if (tag > 0)
-        connect(b, &QToolButton::clicked, this, [this, tag] { SpeedButtonClick(tag); });
+    ToolButtonLook look;
+    look.font = GothicFont(16, true);
+    look.pointingHand = true;
+    look.takesFocus = false;
+    QToolButton* b = MakeToolButton(this, name, glyph, hint, look);
+    if (tool)
+        connect(b, &QToolButton::clicked, this, [this, t = *tool] { SpeedButtonClick(t); });
     return b;
 }
 
-void TVtMenuF::setScreen(int index, ScreenOpener opener)
+void TVtMenuF::setScreen(MenuEntry entry, ScreenOpener opener)
 {
+    const int index = int(entry);
     if (index >= 0 && index < int(screens_.size()))
         screens_[size_t(index)] = std::move(opener);
 }
 
-void TVtMenuF::MMen(int index)
+void TVtMenuF::MMen(MenuEntry entry)
 {
-    if (index >= 0 && index < 4) {
+    const int index = int(entry);
+    if (index >= 0 && index < int(screens_.size())) {
         const ScreenOpener& open = screens_[size_t(index)];
         if (open) {
             const int result = open();
-            if (index == 3 && result == 1) {
+            // New basic information takes effect through a restart.
+            if (entry == MenuEntry::BasicInformation && result == 1) {
                 VMenu21->setMenuN(-1);
                 Restart();
                 return;
@@ -281,7 +283,7 @@ void TVtMenuF::MMen(int index)
             NoticeBox(MenuEntries()[index].trimmed(),
                       QStringLiteral(u"この画面はまだ用意されていません。,次の版をお待ちください。"));
         }
-    } else if (index == 4) {
+    } else if (entry == MenuEntry::Exit) {
         close();
     }
     VMenu21->setMenuN(-1);
@@ -366,15 +368,15 @@ void TVtMenuF::FirstActivation()
     PointAt(VMenu21, 1);
 }
 
-void TVtMenuF::SpeedButtonClick(int tag)
+void TVtMenuF::SpeedButtonClick(MenuTool tool)
 {
-    PlaySound(tag == 5 || tag == 6 ? Sound::Ok : Sound::Click);
-    switch (tag) {
-    case 1:
+    PlaySound(tool == MenuTool::Mail || tool == MenuTool::HomePage ? Sound::Ok : Sound::Click);
+    switch (tool) {
+    case MenuTool::ScreenCopy:
         if (ScreenCopyHook())
             ScreenCopyHook()(this);
         break;
-    case 2: {
+    case MenuTool::MenuFont: {
         QString font = VMenu21->font().toString();
         if (ChooseFont(font)) {
             QFont f;
@@ -383,7 +385,7 @@ void TVtMenuF::SpeedButtonClick(int tag)
         }
         break;
     }
-    case 3: {
+    case MenuTool::Background: {
         const QString current = QFileInfo(backgroundPath_).absolutePath();
         const QString folder = !backgroundPath_.isEmpty() && QDir(current).exists() ? current : ScrJpgDir;
         const QString chosen = AskOpenFileName(folder, PictureFilter(), QStringLiteral("jpg"), {});
@@ -396,20 +398,18 @@ void TVtMenuF::SpeedButtonClick(int tag)
             ErrorBox(QStringLiteral(u"バックイメ－ジ"), error, QStringLiteral(u"画像を読めません。"));
         break;
     }
-    case 4:
+    case MenuTool::Help:
         ShowHelpTopic(QStringLiteral("HLP000001"));
         break;
-    case 5:
+    case MenuTool::Mail:
         MailToMaker(QString::fromUtf16(AppTitle) + VersionText, QStringLiteral(u"質問"));
         break;
-    case 6:
+    case MenuTool::HomePage:
         OpenWebPage(HomePageUrl());
         break;
-    case 7:
+    case MenuTool::TidyUp:
         TidyUpSheets(DataDir + QDir::separator(), QStringLiteral("ord,zik"),
                      QStringLiteral(u" 削除するﾌｧｲﾙを選択します。"));
-        break;
-    default:
         break;
     }
 }

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QToolButton;
@@ -15,6 +16,21 @@ class TVbox;
 class TVLabel3d;
 class TVMenu2;
 class TWinPlace;
+
+// The menu's five entries, in the order they stand; the numbers are the menu control's indexes.
+enum class MenuEntry : int { Stocktake = 0, Order = 1, ItemMaster = 2, BasicInformation = 3, Exit = 4 };
+
+// What a tool button along the bottom edge does. Sound and window style have buttons of their own
+// handlers and no tool code.
+enum class MenuTool : int {
+    ScreenCopy = 1, // prints a copy of the menu window
+    MenuFont = 2,   // chooses the menu entries' font
+    Background = 3, // chooses the background picture
+    Help = 4,       // opens the help
+    Mail = 5,       // writes a mail to the maker
+    HomePage = 6,   // opens the home page
+    TidyUp = 7,     // deletes old stocktake and order sheets the user picks
+};
 
 class TVtMenuF : public QWidget {
     Q_OBJECT
@@ -28,19 +44,18 @@ public:
     // What a menu entry opens: shows the screen modally and returns its result (1 = OK). Entries
     // without a screen tell the user so.
     using ScreenOpener = std::function<int()>;
-    void setScreen(int index, ScreenOpener opener);
+    void setScreen(MenuEntry entry, ScreenOpener opener);
 
-    // The entry clicked: 0 stocktake, 1 order, 2 item master, 3 basic information, 4 exit.
-    void MMen(int index);
+    // The entry clicked: opens its screen, or ends the program for Exit.
+    void MMen(MenuEntry entry);
     // Starts the relauncher beside the program and closes the menu.
     void Restart();
 
     // Every activation; the first one also does the one-time set-up.
     void FormActivate();
     bool firstActivationDone() const { return activated_; }
-    // Tool buttons by tag: 1 screen copy, 2 menu font, 3 background, 4 help, 5 mail, 6 home page,
-    // 7 tidy-up.
-    void SpeedButtonClick(int tag);
+    // The tool buttons' actions.
+    void SpeedButtonClick(MenuTool tool);
     void SoundButtonClick();
     void TBarBtnClick();
 
@@ -88,7 +103,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
-    QToolButton* toolButton(const QString& name, const QString& glyph, const QString& hint, int tag);
+    QToolButton* toolButton(const QString& name, const QString& glyph, const QString& hint,
+                            std::optional<MenuTool> tool);
     void showSoundState();
     void FirstActivation();
 

@@ -96,14 +96,14 @@ TEST_F(Menu, TheFramedMenuComesBackWhereItWasRunAfterRun)
         menu->move(placed);  // the frame's top left, as the user dragged it
         first = ShownFrame(menu.get());
         ASSERT_EQ(first.topLeft(), placed);
-        menu->MMen(4);
+        menu->MMen(MenuEntry::Exit);
     }
     for (int run = 1; run <= 3; ++run) {
         auto menu = makeMenu();
         menu->show();
         EXPECT_EQ(ShownFrame(menu.get()), first) << "run " << run;
         EXPECT_EQ(menu->size(), QSize(510, 357)) << "run " << run;
-        menu->MMen(4);
+        menu->MMen(MenuEntry::Exit);
     }
 }
 
@@ -196,7 +196,7 @@ TEST_F(Menu, ChoosingABackgroundStoresItAtOnceUnlessItCannotBeRead)
     auto menu = makeMenu();
     const QString good = jpegFile(u"good.jpeg"_s);
     driver.answerText(good);
-    menu->SpeedButtonClick(3);
+    menu->SpeedButtonClick(MenuTool::Background);
     EXPECT_EQ(driver.last().kind, Kind::OpenFile);
     EXPECT_EQ(driver.last().extra.value(u"folder"_s).toString(), ScrJpgDir);
     EXPECT_EQ(ReadSettingText(u"MainMenu"_s, u"BackGrp"_s), good);
@@ -204,7 +204,7 @@ TEST_F(Menu, ChoosingABackgroundStoresItAtOnceUnlessItCannotBeRead)
 
     // The next chooser starts in the picture's folder; a broken picture is reported and not stored.
     driver.answerText(brokenFile(u"broken.jpg"_s));
-    menu->SpeedButtonClick(3);
+    menu->SpeedButtonClick(MenuTool::Background);
     EXPECT_EQ(driver.asked[driver.asked.size() - 2].extra.value(u"folder"_s).toString(), dir->path());
     EXPECT_EQ(driver.last().kind, Kind::Notice);
     EXPECT_EQ(ReadSettingText(u"MainMenu"_s, u"BackGrp"_s), good);
@@ -216,7 +216,7 @@ TEST_F(Menu, APictureThatCannotBeReadIsReportedWithItsFileAndReasonWhole)
     auto menu = makeMenu();
     const QString broken = brokenFile(u"not a picture.jpg"_s);
     driver.answerText(broken);
-    menu->SpeedButtonClick(3);
+    menu->SpeedButtonClick(MenuTool::Background);
     ASSERT_EQ(driver.last().kind, Kind::Notice);
     const QStringList lines = driver.last().lines;
     // One line carries the file and the platform's reason; nothing is split at its blanks.
@@ -250,17 +250,17 @@ TEST_F(Menu, EntriesOpenTheirScreensAndClearTheSelection)
 {
     auto menu = makeMenu();
     int masterShown = 0;
-    menu->setScreen(2, [&] { ++masterShown; return 0; });
+    menu->setScreen(MenuEntry::ItemMaster, [&] { ++masterShown; return 0; });
     menu->VMenu21->setMenuN(2);
-    menu->MMen(2);
+    menu->MMen(MenuEntry::ItemMaster);
     EXPECT_EQ(masterShown, 1);
     EXPECT_EQ(menu->VMenu21->MenuN(), -1);
 
     // Screens that are not there yet say so.
-    for (int entry : {0, 1, 3}) {
+    for (MenuEntry entry : {MenuEntry::Stocktake, MenuEntry::Order, MenuEntry::BasicInformation}) {
         driver.clear();
         menu->MMen(entry);
-        ASSERT_EQ(driver.askedCount(Kind::Notice), 1) << entry;
+        ASSERT_EQ(driver.askedCount(Kind::Notice), 1) << int(entry);
         EXPECT_EQ(menu->VMenu21->MenuN(), -1);
     }
     EXPECT_TRUE(started.isEmpty());
@@ -271,12 +271,12 @@ TEST_F(Menu, BasicInformationRegisteredRestartsThroughTheRelauncher)
     auto menu = makeMenu();
     menu->show();
     int result = 0;
-    menu->setScreen(3, [&] { return result; });
-    menu->MMen(3);  // closed with its return button: no restart
+    menu->setScreen(MenuEntry::BasicInformation, [&] { return result; });
+    menu->MMen(MenuEntry::BasicInformation);  // closed with its return button: no restart
     EXPECT_TRUE(started.isEmpty());
     EXPECT_TRUE(menu->isVisible());
     result = 1;
-    menu->MMen(3);
+    menu->MMen(MenuEntry::BasicInformation);
     ASSERT_EQ(started.size(), 3);
     EXPECT_EQ(started[0], QDir(ProgramDir).filePath(u"relauncher"_s));
     EXPECT_EQ(started[1], ProgramBaseName());
@@ -289,9 +289,9 @@ TEST_F(Menu, RestartThatCannotStartTheRelauncherSaysSoAndKeepsRunning)
     auto menu = makeMenu();
     menu->show();
     TVtMenuF::StartDetachedHook() = [](const QString&, const QStringList&) { return false; };
-    menu->setScreen(3, [] { return 1; });
+    menu->setScreen(MenuEntry::BasicInformation, [] { return 1; });
     driver.clear();
-    menu->MMen(3);
+    menu->MMen(MenuEntry::BasicInformation);
     ASSERT_EQ(driver.askedCount(Kind::Notice), 1);
     EXPECT_TRUE(driver.last().lines.join(u' ').contains(u"relauncher"_s));
     EXPECT_TRUE(menu->isVisible());
@@ -301,7 +301,7 @@ TEST_F(Menu, ExitClosesTheMenu)
 {
     auto menu = makeMenu();
     menu->show();
-    menu->MMen(4);
+    menu->MMen(MenuEntry::Exit);
     EXPECT_FALSE(menu->isVisible());
 }
 
@@ -323,9 +323,9 @@ TEST_F(Menu, ExitEndsTheProgramWithTheHelpWindowOpen)
     bool helpWasOpen = false;
     bool gaveUp = false;
     QTimer::singleShot(0, menu.get(), [&] {
-        menu->SpeedButtonClick(4);
+        menu->SpeedButtonClick(MenuTool::Help);
         helpWasOpen = OpenHelpWindow() != nullptr;
-        menu->MMen(4);
+        menu->MMen(MenuEntry::Exit);
     });
     // Only a safety net: a loop that never ends would hang the run.
     QTimer::singleShot(20000, qApp, [&] {
@@ -372,12 +372,12 @@ TEST_F(Menu, ToolButtons)
     SetOnlineProbe([] { return false; });
 
     driver.clear();
-    menu->SpeedButtonClick(4);
+    menu->SpeedButtonClick(MenuTool::Help);
     EXPECT_EQ(driver.helpTopics, QStringList{u"HLP000001"_s});
     EXPECT_EQ(driver.sounds.first(), Sound::Click);
 
     driver.clear();
-    menu->SpeedButtonClick(5);
+    menu->SpeedButtonClick(MenuTool::Mail);
     EXPECT_EQ(driver.sounds.first(), Sound::Ok);
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0].scheme(), u"mailto"_s);
@@ -386,21 +386,21 @@ TEST_F(Menu, ToolButtons)
 
     // Offline, the home page button only says so.
     driver.clear();
-    menu->SpeedButtonClick(6);
+    menu->SpeedButtonClick(MenuTool::HomePage);
     EXPECT_EQ(driver.sounds.first(), Sound::Ok);
     EXPECT_EQ(driver.last().kind, Kind::Info);
     EXPECT_EQ(opened.size(), 1);
 
     driver.clear();
     driver.answerButton(1);
-    menu->SpeedButtonClick(7);
+    menu->SpeedButtonClick(MenuTool::TidyUp);
     EXPECT_EQ(driver.askedCount(u"SelectListMarks"_s), 1);
     EXPECT_EQ(driver.last().extra.value(u"prompt"_s).toString(), u" 削除するﾌｧｲﾙを選択します。"_s);
 
     // The chosen menu font is used for this run.
     QFont chosen(u"IPAGothic"_s, 20);
     driver.answerText(chosen.toString());
-    menu->SpeedButtonClick(2);
+    menu->SpeedButtonClick(MenuTool::MenuFont);
     EXPECT_EQ(driver.last().kind, Kind::ChooseFont);
     EXPECT_EQ(menu->VMenu21->font().pointSize(), 20);
 

@@ -174,7 +174,7 @@ TEST_F(Startup, TheItemMasterEntryShowsTheMasterOfTheSampleModally)
         shownRows = LastUsedRow(master->TInpSgFm1->SGridEx1->grid());
         master->TInpSgFm1->FormAbortBtn->click();
     });
-    screens->menu->MMen(2);
+    screens->menu->MMen(MenuEntry::ItemMaster);
     EXPECT_TRUE(wasModal);
     EXPECT_EQ(shownRows, before.size());
     EXPECT_FALSE(master->isVisible());
