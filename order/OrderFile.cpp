@@ -169,26 +169,29 @@ OrderLoadResult ParseOrderLines(const QString& fileName, const QStringList& line
         return fail(blocks.last().line, QStringLiteral(u"取引先「%1」の表に「%2」の行がありません（ファイルの終わりまで）。")
                                             .arg(blocks.last().name, MemoSeparator()));
 
-    // Each partner takes the first block of its name; every other block is reported.
+    // Each partner takes the first block of its name. A block written under exactly its name comes
+    // first, so that two partners whose names differ only in letter case keep their own blocks;
+    // then the letter case is ignored. Every block no partner took is reported.
     OrderSheetData out;
     out.reset(partnerNames.size());
     QList<bool> taken(blocks.size(), false);
-    result.first = -1;
-    for (qsizetype p = 0; p < partnerNames.size(); ++p) {
-        const QString header = HeaderPrefix() + partnerNames.at(p);
-        for (qsizetype b = 0; b < blocks.size(); ++b) {
-            if (QString::compare(HeaderPrefix() + blocks.at(b).name, header, Qt::CaseInsensitive) != 0)
+    QList<bool> served(partnerNames.size(), false);
+    for (const Qt::CaseSensitivity cs : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
+        for (qsizetype p = 0; p < partnerNames.size(); ++p) {
+            if (served.at(p))
                 continue;
-            if (!taken.at(b)) {
-                taken[b] = true;
+            const QString header = HeaderPrefix() + partnerNames.at(p);
+            for (qsizetype b = 0; b < blocks.size(); ++b) {
+                if (taken.at(b) || QString::compare(HeaderPrefix() + blocks.at(b).name, header, cs) != 0)
+                    continue;
+                taken[b] = served[p] = true;
                 out.PartnerRows[p] = blocks.at(b).rows;
                 out.PartnerMemos[p] = blocks.at(b).memos;
-                if (result.first < 0)
-                    result.first = int(p);
+                break;
             }
-            break;
         }
     }
+    result.first = int(served.indexOf(true));
     if (result.first < 0)
         result.first = 0;
     for (qsizetype b = 0; b < blocks.size(); ++b) {

@@ -115,6 +115,19 @@ TEST_F(OrderFileTest, BlocksAreFoundByNameWhateverTheirOrderAndCase)
     EXPECT_EQ(r.first, 0);
 }
 
+TEST_F(OrderFileTest, PartnersWhoseNamesDifferOnlyInCaseKeepTheirRows)
+{
+    const QStringList partners = {u"abc"_s, u"ABC"_s};
+    OrderSheetData d = sheet(2);
+    d.PartnerRows[0] = {u"lower"_s};
+    d.PartnerRows[1] = {u"upper"_s};
+    OrderSheetData back;
+    const OrderLoadResult r = ParseOrderLines(u"x.ord"_s, OrderFileLines(partners, d), partners, back);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(back.PartnerRows, d.PartnerRows);
+    EXPECT_TRUE(r.skipped.isEmpty());
+}
+
 TEST_F(OrderFileTest, BlocksNoPartnerTakesAreReported)
 {
     // "青果の山田" was renamed; 丸三商店 appears twice.
