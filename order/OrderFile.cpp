@@ -39,6 +39,15 @@ struct Block {
     QStringList memos;
 };
 
+bool SameNameHasRowsLater(const QStringList& partnerNames, const OrderSheetData& data, qsizetype i)
+{
+    for (qsizetype j = i + 1; j < partnerNames.size() && j < data.PartnerRows.size(); ++j)
+        if (!data.PartnerRows.at(j).isEmpty() &&
+            QString::compare(partnerNames.at(j), partnerNames.at(i), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 } // namespace
 
 void OrderSheetData::reset(qsizetype partnerCount)
@@ -82,9 +91,12 @@ QStringList OrderFileLines(const QStringList& partnerNames, const OrderSheetData
     QStringList lines;
     for (qsizetype i = 0; i < partnerNames.size() && i < data.PartnerRows.size(); ++i) {
         const QStringList& rows = data.PartnerRows.at(i);
-        if (rows.isEmpty())
-            continue;
         const QString& name = partnerNames.at(i);
+        // A partner without rows gets no block, unless a later partner of the same name has rows:
+        // blocks are found by name in partner order, so the later one's rows would else be read
+        // into this partner.
+        if (rows.isEmpty() && !SameNameHasRowsLater(partnerNames, data, i))
+            continue;
         lines << HeaderPrefix() + name;
         for (qsizetype r = 0; r < rows.size(); ++r) {
             // Such a row would end the block or start another when the file is read back.

@@ -115,17 +115,28 @@ TEST_F(OrderFileTest, BlocksAreFoundByNameWhateverTheirOrderAndCase)
     EXPECT_EQ(r.first, 0);
 }
 
-TEST_F(OrderFileTest, PartnersWhoseNamesDifferOnlyInCaseKeepTheirRows)
+TEST_F(OrderFileTest, PartnersOfTheSameNameKeepTheirOwnRows)
 {
-    const QStringList partners = {u"abc"_s, u"ABC"_s};
-    OrderSheetData d = sheet(2);
-    d.PartnerRows[0] = {u"lower"_s};
-    d.PartnerRows[1] = {u"upper"_s};
-    OrderSheetData back;
-    const OrderLoadResult r = ParseOrderLines(u"x.ord"_s, OrderFileLines(partners, d), partners, back);
-    ASSERT_TRUE(r.ok());
-    EXPECT_EQ(back.PartnerRows, d.PartnerRows);
-    EXPECT_TRUE(r.skipped.isEmpty());
+    struct Case {
+        const char* what;
+        QStringList partners;
+        QList<QStringList> rows;
+    };
+    const QList<Case> cases = {
+        {"names differing in case", {u"abc"_s, u"ABC"_s}, {{u"lower"_s}, {u"upper"_s}}},
+        {"only the later one has rows", {u"丸三"_s, u"x"_s, u"丸三"_s}, {{}, {}, {u"second"_s}}},
+        {"only the later one has rows, other case", {u"abc"_s, u"ABC"_s}, {{}, {u"upper"_s}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OrderSheetData d = sheet(c.partners.size());
+        d.PartnerRows = c.rows;
+        OrderSheetData back;
+        const OrderLoadResult r = ParseOrderLines(u"x.ord"_s, OrderFileLines(c.partners, d), c.partners, back);
+        ASSERT_TRUE(r.ok());
+        EXPECT_EQ(back.PartnerRows, d.PartnerRows);
+        EXPECT_TRUE(r.skipped.isEmpty());
+    }
 }
 
 TEST_F(OrderFileTest, BlocksNoPartnerTakesAreReported)
