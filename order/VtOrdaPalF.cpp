@@ -18,6 +18,8 @@ void Paint(QWidget* w, int tcolor)
     QPalette p = w->palette();
     p.setColor(QPalette::Window, TColorToQColor(tcolor));
     w->setPalette(p);
+    // Buttons (the check boxes) fill their background with the button role.
+    w->setBackgroundRole(QPalette::Window);
     w->setAutoFillBackground(true);
 }
 

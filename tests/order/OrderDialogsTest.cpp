@@ -12,6 +12,7 @@
 #include "support/WhenModal.h"
 #include "controls/CalendarEx.h"
 #include "controls/CuteButton.h"
+#include "controls/VColor.h"
 #include "controls/WinPlace.h"
 
 #include <QApplication>
@@ -75,6 +76,11 @@ TEST_F(OrderDialogs, OrderChangeShowsTheFileAndFlagsAndPointsAtDontChange)
         EXPECT_EQ(d->BtnAbort->text(), u"変更しない"_s);
         ASSERT_FALSE(driver.pointerMoves.isEmpty());
         EXPECT_EQ(driver.pointerMoves.last().second, u"BtnAbort"_s);
+        // The option boxes stand out in their own colour on the dialog's colour.
+        const QImage shot = d->grab().toImage();
+        const QPoint inBox = d->CheckBox2->geometry().topRight() - QPoint(20, -5);
+        EXPECT_EQ(shot.pixelColor(inBox * shot.devicePixelRatio()), TColorToQColor(0xCEFFFF));
+        EXPECT_EQ(shot.pixelColor(QPoint(3, 3) * shot.devicePixelRatio()), TColorToQColor(0xFFD9D9));
         Grab(d, u"VtOrdaPalF"_s);
         d->CheckBox1->setChecked(true);
         d->CheckBox2->setChecked(true);
