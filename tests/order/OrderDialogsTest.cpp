@@ -278,3 +278,39 @@ TEST_F(OrderDialogs, PeriodWithoutLimitSelectsAtMost31Days)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(OrderDialogs, EveryOrderQuestionHasItsRealDialog)
+{
+    RealDriverScope scope;
+    RealDriver& driver = InstallRealDriver();
+    RegisterOrderDialogs(driver);
+    for (const QString& kind : {Kind::OrderChange, Kind::DateChange, Kind::DeliveryDate, Kind::Period})
+        EXPECT_TRUE(driver.hasDialog(kind)) << kind.toStdString();
+
+    // The date change from question to answer: OK takes the new calendar's day.
+    WhenModal([](QWidget* w) {
+        auto* d = qobject_cast<TPmDayChengeF*>(w);
+        ASSERT_NE(d, nullptr);
+        d->MCal2->setSelectedDate(QDate(2027, 1, 4));
+        QTest::mouseClick(d->OkBtn, Qt::LeftButton);
+    });
+    DateValue chosen = Today();
+    EXPECT_TRUE(DateChangeAsk(chosen, DateFromYmd(2026, 12, 1)));
+    EXPECT_EQ(chosen, DateFromYmd(2027, 1, 4));
+
+    // The period: 中止 leaves both ends.
+    WhenModal([](QWidget* w) {
+        auto* d = qobject_cast<TPmKIkannF*>(w);
+        ASSERT_NE(d, nullptr);
+        d->MonthCalendar1Click(QDate(2026, 12, 5), false);
+        QTest::mouseClick(d->AbortBtn, Qt::LeftButton);
+    });
+    DateValue s = DateFromYmd(2026, 12, 1), e = DateFromYmd(2026, 12, 10);
+    EXPECT_FALSE(PeriodAsk(s, e, true));
+    EXPECT_EQ(s, DateFromYmd(2026, 12, 1));
+    EXPECT_EQ(e, DateFromYmd(2026, 12, 10));
+}
+
+} // namespace
