@@ -18,6 +18,7 @@
 #include "dialogs/RealDriver.h"
 #include "master/VtMasF.h"
 #include "master/VtananewF.h"
+#include "order/OrderDialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -126,6 +127,7 @@ std::unique_ptr<Screens> CreateScreens(RealDriver* driver)
         driver->RegisterDialog(KitchenCalcKind(), screens->calc->Handler());
         driver->RegisterDialog(EditItemRowKind(), RunEditItemRow);
         RegisterSheetDialogs(*driver);
+        RegisterOrderDialogs(*driver);
         RegisterAppDialogs(*driver);
     }
     return screens;
