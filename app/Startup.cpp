@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 #include "sheet/PselectListF.h"
 
+#include "app/PrintConnections.h"
 #include "app/VtMenuF.h"
 #include "base/DataFiles.h"
 #include "base/DataFolderLock.h"
@@ -19,6 +20,7 @@
 #include "master/VtMasF.h"
 #include "master/VtananewF.h"
 #include "order/OrderDialogs.h"
+#include "print/PrintSettings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -105,6 +107,7 @@ Screens::Screens() = default;
 
 Screens::~Screens()
 {
+    SavePrintSettings();
     calc.reset();
     master.reset();
     menu.reset();
@@ -129,7 +132,9 @@ std::unique_ptr<Screens> CreateScreens(RealDriver* driver)
         RegisterSheetDialogs(*driver);
         RegisterOrderDialogs(*driver);
         RegisterAppDialogs(*driver);
+        RegisterPrintDialogs(*driver);
     }
+    ConnectPrinting(*screens);
     return screens;
 }
 

@@ -194,8 +194,7 @@ TVtMenuF::TVtMenuF(QWidget* parent) : QWidget(parent)
     Image2->setFont(GothicFont(20, true, true));
     connect(TBarBtn, &QToolButton::clicked, this, [this] { TBarBtnClick(); });
     connect(SpeedButton6, &QToolButton::clicked, this, [this] { SoundButtonClick(); });
-    // Screen copies connect when printing is there; until then the button stays disabled.
-    SpeedButton2->setEnabled(bool(ScreenCopyHook()));
+    updateScreenCopyButton();
 
     WinPlace1 = new TWinPlace(this);
     WinPlace1->setObjectName(QStringLiteral("WinPlace1"));
@@ -257,6 +256,11 @@ QToolButton* TVtMenuF::toolButton(const QString& name, const QString& glyph, con
     if (tool)
         connect(b, &QToolButton::clicked, this, [this, t = *tool] { SpeedButtonClick(t); });
     return b;
+}
+
+void TVtMenuF::updateScreenCopyButton()
+{
+    SpeedButton2->setEnabled(bool(ScreenCopyHook()));
 }
 
 void TVtMenuF::setScreen(MenuEntry entry, ScreenOpener opener)

@@ -88,6 +88,8 @@ public:
 
     // Hooks for what lands later and for tests.
     static std::function<void(QWidget*)>& ScreenCopyHook();
+    // The screen-copy button is enabled while a screen copy hook is set.
+    void updateScreenCopyButton();
     // Starts program with arguments without a shell; the default is QProcess::startDetached.
     static std::function<bool(const QString&, const QStringList&)>& StartDetachedHook();
     // The wait after the closing sound (one second; tests shorten it).

@@ -1,0 +1,10 @@
+#pragma once
+// Connects the screens' print buttons to the print layer: the printer dialog, the table prints,
+// the screen copies, and the print colours kept in the settings.
+
+struct Screens;
+
+// Reads the table print colours and hooks every created screen's print entries to the printer.
+void ConnectPrinting(Screens& screens);
+// Writes the table print colours back (at program end).
+void SavePrintSettings();
