@@ -63,6 +63,16 @@ QString StocktakeMonthText(int month)
     return QString(digits.at(1)) + digits.at(month - 10) + u'月';
 }
 
+QString StocktakeMonthItem(const QString& text)
+{
+    const QString bare = TrimBlanks(text);
+    const QStringList items = StocktakeMonthItems();
+    for (const QString& item : items)
+        if (TrimBlanks(item) == bare)
+            return item;
+    return text;
+}
+
 QString YenTotalText(double sum)
 {
     return FormatMoney(1, sum, 0, true);

@@ -32,6 +32,9 @@ QString StocktakeRowFromMaster(const QString& masterLine);
 QStringList StocktakeMonthItems();
 // The item of a month (1–12).
 QString StocktakeMonthText(int month);
+// The month item a stored text stands for: the settings file drops the leading blank of " ３月",
+// so blanks are not compared. A text that is no month stays as it is.
+QString StocktakeMonthItem(const QString& text);
 
 // The yen total: the yen sign, the sum rounded half up with thousands separators ("¥0" for none).
 QString YenTotalText(double sum);

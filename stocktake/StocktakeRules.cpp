@@ -109,7 +109,7 @@ void StocktakeRules::FormIniRead()
         ErrorBox(StocktakeCaption(), error);
     managers_ = CommaTextToList(TanaBase.Managers, true);
     manager_ = ManagerSetting.read();
-    month_ = MonthSetting.read();
+    month_ = StocktakeMonthItem(MonthSetting.read());
     if (month_.isEmpty())
         month_ = StocktakeMonthText(QDateFromDate(Today()).month());
     changed();

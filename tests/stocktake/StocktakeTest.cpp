@@ -524,12 +524,51 @@ TEST_F(Stocktake, TheStockButtonsReceiveEveryRowOfTheSheet)
     EXPECT_EQ(whole, u"¥760"_s);
 }
 
+TEST_F(Stocktake, NewOffersToRegisterFirstAndACancelKeepsTheSheet)
+{
+    setMaster({Pork, Cabbage});
+    ASSERT_TRUE(open(StocktakeRules::NewSheet));
+    count(u"豚肉"_s, u"2"_s);
+    const QStringList counted = sheet();
+    // NO to registering, then cancel: nothing written, the sheet as it was.
+    confirmAnswer = 1;
+    workMode = StocktakeRules::Cancel;
+    driver.clear();
+    rules->NewMakeBtnClick();
+    EXPECT_NE(confirmWith(u"棚卸表を登録しますか。？"_s), nullptr);
+    EXPECT_EQ(driver.askedCount(Kind::WorkMode), 1);
+    EXPECT_EQ(sheet(), counted);
+    EXPECT_TRUE(ed->isActivated());
+    EXPECT_TRUE(QDir(DataDir).entryList({u"*.zik"_s}).isEmpty());
+    // A new sheet starts uncounted.
+    workMode = StocktakeRules::NewSheet;
+    rules->NewMakeBtnClick();
+    EXPECT_EQ(sheet(), (QStringList{u"0,キャベツ,葉物,,個,100,,"_s, u"0,豚肉,肉,,個,380,,"_s}));
+    EXPECT_EQ(rules->total2(), u"¥0"_s);
+}
+
+TEST_F(Stocktake, MonthAndManagerAreKeptInTheSettings)
+{
+    setMaster({});
+    ASSERT_TRUE(open(StocktakeRules::NewSheet));
+    EXPECT_EQ(rules->managers(), (QStringList{u"田中"_s, u"鈴木"_s}));
+    rules->setMonth(u" ３月"_s);
+    rules->setManager(u"鈴木"_s);
+    rules->FormDestroy();
+    ASSERT_TRUE(open(StocktakeRules::Cancel) == false);
+    EXPECT_EQ(rules->month(), u" ３月"_s);
+    EXPECT_EQ(rules->manager(), u"鈴木"_s);
+}
+
 TEST(StocktakeTexts, MonthsAndYenTotals)
 {
     EXPECT_EQ(StocktakeMonthItems().size(), 12);
     EXPECT_EQ(StocktakeMonthText(1), u" １月"_s);
     EXPECT_EQ(StocktakeMonthText(9), u" ９月"_s);
     EXPECT_EQ(StocktakeMonthText(12), u"１２月"_s);
+    EXPECT_EQ(StocktakeMonthItem(u"３月"_s), u" ３月"_s);
+    EXPECT_EQ(StocktakeMonthItem(u"１１月"_s), u"１１月"_s);
+    EXPECT_EQ(StocktakeMonthItem(u"期末"_s), u"期末"_s);
     EXPECT_EQ(YenTotalText(0), u"¥0"_s);
     EXPECT_EQ(YenTotalText(1234567.5), u"¥1,234,568"_s);
     EXPECT_EQ(StocktakeRowFromMaster(Pork), u"0,豚肉,肉,,個,380,,"_s);
