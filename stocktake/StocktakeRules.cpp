@@ -1,6 +1,7 @@
 #include "stocktake/StocktakeRules.h"
 
 #include "base/Choices.h"
+#include "base/DataFileState.h"
 #include "base/DataFiles.h"
 #include "base/Dates.h"
 #include "base/Interaction.h"
@@ -244,7 +245,7 @@ bool StocktakeRules::OrosiSave_Call()
     QString path = OfferDatedName(CurrentStocktakeFile);
     if (!ChooseSaveFile(StocktakeExt, path))
         return false;
-    const QString error = ed_.SaveSGrid(path);
+    const QString error = WriteDataFile(path, flushedRows());
     if (!error.isEmpty()) {
         ErrorBox(RegisterTitle, error);
         return false;
@@ -369,7 +370,9 @@ void StocktakeRules::TuikaBtnClick(const SearchAdd& search)
 QStringList StocktakeRules::flushedRows()
 {
     ed_.SgBunruiTvSelect_Call(0);
-    return ed_.currentNode() == 0 ? ed_.sheetRows() : ed_.AllRows();
+    // Without a category tree nothing is selected and the grid is not merged back by the call
+    // above: the rows are taken from the grid itself then.
+    return ed_.currentNode() == 0 && ed_.tree().selected() == 0 ? ed_.sheetRows() : ed_.AllRows();
 }
 
 StocktakeTablePrint StocktakeRules::tablePrintJob()

@@ -560,6 +560,17 @@ TEST_F(Stocktake, MonthAndManagerAreKeptInTheSettings)
     EXPECT_EQ(rules->manager(), u"鈴木"_s);
 }
 
+TEST_F(Stocktake, WithoutACategoryTreeTheCountsAreStillRegistered)
+{
+    QFile::remove(CategoryFile);
+    setMaster({Pork, Cabbage});
+    ASSERT_TRUE(open(StocktakeRules::NewSheet));
+    count(u"豚肉"_s, u"2"_s);
+    ASSERT_TRUE(rules->OrosiSave_Check());
+    EXPECT_EQ(ReadTextFile(CurrentStocktakeFile).lines,
+              (QStringList{u"0,キャベツ,葉物,,個,100,,"_s, u"1,豚肉,肉,2,個,380,760,"_s}));
+}
+
 TEST(StocktakeTexts, MonthsAndYenTotals)
 {
     EXPECT_EQ(StocktakeMonthItems().size(), 12);
