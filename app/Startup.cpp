@@ -18,6 +18,7 @@
 #include "dialogs/PCalcF.h"
 #include "dialogs/RealDriver.h"
 #include "master/VtMasF.h"
+#include "stocktake/VtOrosiF.h"
 #include "master/VtananewF.h"
 #include "order/OrderDialogs.h"
 #include "print/PrintSettings.h"
@@ -109,6 +110,7 @@ Screens::~Screens()
 {
     SavePrintSettings();
     calc.reset();
+    stocktake.reset();
     master.reset();
     menu.reset();
 }
@@ -126,6 +128,11 @@ std::unique_ptr<Screens> CreateScreens(RealDriver* driver)
     screens->master = std::make_unique<TVtMasF>();
     TVtMasF* master = screens->master.get();
     screens->menu->setScreen(MenuEntry::ItemMaster, [master] { return master->exec() == QDialog::Accepted ? 1 : 0; });
+    // 7. The stocktake sheet, opened from " 棚　卸"; its 品目マスタ－保守 shows the item master.
+    screens->stocktake = std::make_unique<TVtOrosiF>();
+    TVtOrosiF* stocktake = screens->stocktake.get();
+    TVtOrosiF::ItemMasterHook() = [master] { master->exec(); };
+    screens->menu->setScreen(MenuEntry::Stocktake, [stocktake] { return stocktake->exec() == QDialog::Accepted ? 1 : 0; });
     if (driver) {
         driver->RegisterDialog(KitchenCalcKind(), screens->calc->Handler());
         driver->RegisterDialog(EditItemRowKind(), RunEditItemRow);

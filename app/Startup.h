@@ -8,6 +8,7 @@ class DataFolderLock;
 class RealDriver;
 class TPCalcF;
 class TVtMasF;
+class TVtOrosiF;
 class TVtMenuF;
 
 // The first start of an installation, or a later one on which nothing was installed: the data
@@ -34,6 +35,7 @@ struct Screens {
     ~Screens();
     std::unique_ptr<TPCalcF> calc;
     std::unique_ptr<TVtMasF> master;
+    std::unique_ptr<TVtOrosiF> stocktake;
     std::unique_ptr<TVtMenuF> menu;
 };
 

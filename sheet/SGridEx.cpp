@@ -296,6 +296,8 @@ bool TSGridEx::editorKey(TInplaceEditEx* e, QKeyEvent* k)
             e->deselect();
         {
             QKeyEvent plain(QEvent::KeyPress, k->key(), Qt::NoModifier);
+            // The screens see Enter typed in the editor as they see it on the grid.
+            Q_EMIT OnKeyDown(this, &plain);
             handleGridKey(&plain);
         }
         return true;

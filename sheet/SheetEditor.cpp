@@ -183,6 +183,12 @@ QString SheetEditor::LoadSGrid(const QString& path, bool show)
     return {};
 }
 
+void SheetEditor::setSheetRows(const QStringList& rows)
+{
+    sheetRows_ = rows;
+    ManyBtnInit();
+}
+
 QStringList SheetEditor::AllRows()
 {
     QStringList rows = sheetRows_;

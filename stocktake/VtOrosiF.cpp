@@ -1,0 +1,373 @@
+#include "stocktake/VtOrosiF.h"
+
+#include "base/Interaction.h"
+#include "base/Settings.h"
+#include "base/TextConv.h"
+#include "controls/ComboBoxKw.h"
+#include "controls/ToolButtons.h"
+#include "controls/VColor.h"
+#include "controls/WinPlace.h"
+#include "data/BasicInfo.h"
+#include "sheet/CheckBoxCell.h"
+#include "sheet/GridModel.h"
+#include "sheet/InpSgFm.h"
+#include "sheet/SGridEx.h"
+#include "stocktake/StocktakeFile.h"
+
+#include <QAbstractItemView>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QShowEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString Section = u"VtOrosiF"_s;
+// The window colour (BGR; -1 = the designed one).
+const Setting<int> BkColorSetting{Section, u"BkColor"_s, -1};
+
+QLabel* Caption(QWidget* parent, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+QLabel* TotalLabel(QWidget* parent, const QString& name)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setMinimumWidth(130);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    QFont f = l->font();
+    f.setBold(true);
+    f.setPixelSize(16);
+    l->setFont(f);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    l->setPalette(p);
+    return l;
+}
+} // namespace
+
+#define STOCKTAKE_HOOK(Type, Name)     \
+    Type& TVtOrosiF::Name()            \
+    {                                  \
+        static Type hook;              \
+        return hook;                   \
+    }
+STOCKTAKE_HOOK(StocktakeRules::PrintSetup, PrintSetupHook)
+STOCKTAKE_HOOK(StocktakeRules::TablePrint, TablePrintHook)
+STOCKTAKE_HOOK(StocktakeRules::SelectTables, SelectTablesHook)
+STOCKTAKE_HOOK(StocktakeRules::StockReport, StockReportHook)
+STOCKTAKE_HOOK(StocktakeRules::SearchAdd, SearchAddHook)
+STOCKTAKE_HOOK(StocktakeRules::StockUpdate, StockUpdateHook)
+using WidgetHook = std::function<void(QWidget*)>;
+STOCKTAKE_HOOK(WidgetHook, ScreenCopyHook)
+using PlainHook = std::function<void()>;
+STOCKTAKE_HOOK(PlainHook, ItemMasterHook)
+#undef STOCKTAKE_HOOK
+
+TVtOrosiF::TVtOrosiF(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(Section);
+    setWindowTitle(StocktakeCaption());
+    setModal(true);
+    setAutoFillBackground(true);
+
+    TInpSgFm1 = new TInpSgFm(this);
+    TInpSgFm1->setObjectName(u"TInpSgFm1"_s);
+    rules_ = std::make_unique<StocktakeRules>(TInpSgFm1->editor());
+
+    tanaTukiCBox = new TComboBoxKw(this);
+    tanaTukiCBox->setObjectName(u"tanaTukiCBox"_s);
+    tanaTukiCBox->addItems(StocktakeMonthItems());
+    tanaTukiCBox->setEditable(true);
+    sManCbox = new TComboBoxKw(this);
+    sManCbox->setObjectName(u"sManCbox"_s);
+    sManCbox->setEditable(true);
+    sManCbox->setMinimumWidth(120);
+    DateTimePicker1 = new QDateEdit(this);
+    DateTimePicker1->setObjectName(u"DateTimePicker1"_s);
+    DateTimePicker1->setCalendarPopup(true);
+    DateTimePicker1->setDisplayFormat(u"yyyy/MM/dd"_s);
+
+    ToolButtonLook wide;
+    wide.minimumSize = QSize(64, 30);
+    auto tool = [this, &wide](const QString& name, const QString& text, const QString& hint) {
+        return MakeToolButton(this, name, text, hint, wide);
+    };
+    NewMakeBtn = tool(u"NewMakeBtn"_s, u"新規作成"_s, u"棚卸表を新規作成します。"_s);
+    TmasCallBtn = tool(u"TmasCallBtn"_s, u"品目マスタ－保守"_s, u"品目マスタ－保守"_s);
+    TuikaBtn = tool(u"TuikaBtn"_s, u"追加"_s, u"棚卸品目を追加する"_s);
+    ClearBtn = tool(u"ClearBtn"_s, u"在庫量クリア"_s, u"選択表の在庫量をクリア－します。"_s);
+    ZaikoSetBtn = tool(u"ZaikoSetBtn"_s, u"在庫更新"_s, u"調査済み在庫量を品目ﾏｽﾀ-在庫にｺﾋﾟ-する"_s);
+    HoukokuBtn = tool(u"HoukokuBtn"_s, u"棚卸報告書"_s, u"棚卸報告書"_s);
+
+    LbGoukei1 = TotalLabel(this, u"LbGoukei1"_s);
+    LbGoukei2 = TotalLabel(this, u"LbGoukei2"_s);
+    BunruiLb = new QLabel(this);
+    BunruiLb->setObjectName(u"BunruiLb"_s);
+    BunruiLb->setMinimumWidth(100);
+
+    auto* fields = new QHBoxLayout;
+    fields->addWidget(Caption(this, u"棚卸月"_s));
+    fields->addWidget(tanaTukiCBox);
+    fields->addWidget(Caption(this, u"責任者"_s));
+    fields->addWidget(sManCbox);
+    fields->addWidget(Caption(this, u"調査日"_s));
+    fields->addWidget(DateTimePicker1);
+    fields->addStretch(1);
+    fields->addWidget(BunruiLb);
+    fields->addWidget(Caption(this, u"計"_s));
+    fields->addWidget(LbGoukei1);
+    fields->addWidget(Caption(this, u"合計"_s));
+    fields->addWidget(LbGoukei2);
+    auto* buttons = new QHBoxLayout;
+    for (QToolButton* b : {NewMakeBtn, TmasCallBtn, TuikaBtn, ClearBtn, ZaikoSetBtn, HoukokuBtn})
+        buttons->addWidget(b);
+    buttons->addStretch(1);
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(4, 4, 4, 0);
+    lay->setSpacing(2);
+    lay->addLayout(fields);
+    lay->addLayout(buttons);
+    lay->addWidget(TInpSgFm1, 1);
+
+    WinPlace1 = new TWinPlace(this);
+    WinPlace1->setObjectName(u"WinPlace1"_s);
+
+    connect(NewMakeBtn, &QToolButton::clicked, this, &TVtOrosiF::NewMakeBtnClick);
+    connect(TmasCallBtn, &QToolButton::clicked, this, &TVtOrosiF::TmasCallBtnClick);
+    connect(TuikaBtn, &QToolButton::clicked, this, &TVtOrosiF::TuikaBtnClick);
+    connect(ClearBtn, &QToolButton::clicked, this, &TVtOrosiF::ClearBtnClick);
+    connect(ZaikoSetBtn, &QToolButton::clicked, this, &TVtOrosiF::ZaikoSetBtnClick);
+    connect(HoukokuBtn, &QToolButton::clicked, this, &TVtOrosiF::HoukokuBtnClick);
+    connect(TInpSgFm1, &TInpSgFm::SaveBtnClick, this, &TVtOrosiF::TInpSgFm1SaveBtnClick);
+    connect(TInpSgFm1, &TInpSgFm::BkColorCgBtnClick, this, &TVtOrosiF::TInpSgFm1BkColorCgBtnClick);
+    connect(TInpSgFm1, &TInpSgFm::HelpBtnClick, this, &TVtOrosiF::TInpSgFm1HelpBtnClick);
+    // 戻る: the rows stay in the frame for the next visit; nothing is asked.
+    connect(TInpSgFm1, &TInpSgFm::closeRequested, this, [this] { reject(); });
+    connect(TInpSgFm1->SGridEx1, &TSGridEx::OnKeyDown, this, &TVtOrosiF::TInpSgFm1SGridEx1KeyDown);
+    connect(tanaTukiCBox, &QComboBox::currentTextChanged, this, [this](const QString& t) {
+        if (!showing_)
+            rules_->setMonth(t);
+    });
+    connect(sManCbox, &QComboBox::currentTextChanged, this, [this](const QString& t) {
+        if (!showing_)
+            rules_->setManager(t);
+    });
+    connect(DateTimePicker1, &QDateEdit::dateChanged, this, [this](const QDate& d) {
+        if (!showing_)
+            rules_->setSurveyDate(d);
+    });
+    rules_->OnViewChanged = [this] { showState(); };
+
+    resize(1000, 640);
+    FormCreate();
+}
+
+TVtOrosiF::~TVtOrosiF()
+{
+    FormDestroy();
+}
+
+QColor TVtOrosiF::DesignedColor()
+{
+    return QColor(222, 232, 244);
+}
+
+QColor TVtOrosiF::windowColor() const
+{
+    return palette().color(QPalette::Window);
+}
+
+void TVtOrosiF::setWindowColor(const QColor& c)
+{
+    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(TInpSgFm1)}) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, c);
+        w->setPalette(p);
+    }
+}
+
+void TVtOrosiF::FormCreate()
+{
+    WinPlace1->RestorePlacement();
+    const int color = BkColorSetting.read();
+    setWindowColor(color < 0 ? DesignedColor() : TColorToQColor(color));
+    SetUpStocktakeGrid(TInpSgFm1->SGridEx1->grid());
+    TInpSgFm1->SGridEx1->grid().setRowCount(31);
+    TInpSgFm1->FmCreate(Section, SheetKind::Stocktake, StocktakeField::Category, false);
+    rules_->FormCreate();
+    updateHookButtons();
+}
+
+void TVtOrosiF::updateHookButtons()
+{
+    if (PrintSetupHook() && TablePrintHook())
+        TInpSgFm1->PrintShownHook = [this] { DenPrin1Click(); };
+    else
+        TInpSgFm1->PrintShownHook = nullptr;
+    if (PrintSetupHook() && TablePrintHook() && SelectTablesHook())
+        TInpSgFm1->PrintChosenHook = [this] { DenPrin2Click(); };
+    else
+        TInpSgFm1->PrintChosenHook = nullptr;
+    if (ScreenCopyHook())
+        TInpSgFm1->ScreenCopyHook = [this] { TInpSgFm1ScCopyBtnClick(); };
+    else
+        TInpSgFm1->ScreenCopyHook = nullptr;
+    TInpSgFm1->updateHookButtons();
+    HoukokuBtn->setEnabled(bool(StockReportHook()));
+    TuikaBtn->setEnabled(bool(SearchAddHook()));
+    ZaikoSetBtn->setEnabled(bool(StockUpdateHook()));
+    TmasCallBtn->setEnabled(bool(ItemMasterHook()));
+}
+
+void TVtOrosiF::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!e->spontaneous()) {
+        updateHookButtons();
+        FormActivate();
+    }
+}
+
+void TVtOrosiF::FormActivate()
+{
+    if (!rules_->activate([this] { FormIniRead(); }))
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+}
+
+void TVtOrosiF::FormIniRead()
+{
+    // The rules have read the basic information and the stored texts.
+    showing_ = true;
+    sManCbox->clear();
+    sManCbox->addItems(rules_->managers());
+    showing_ = false;
+    TInpSgFm1->CBoxGun->clear();
+    TInpSgFm1->CBoxGun->addItems(CommaTextToList(TanaBase.CategoryNames, true));
+    TInpSgFm1->CBoxTan->clear();
+    TInpSgFm1->CBoxTan->addItems(CommaTextToList(TanaBase.Units, true));
+    TCtrlGridCtrls& controls = TInpSgFm1->SGridEx1->grid().GridCtrls();
+    controls.Clear();
+    controls.AddControl(StocktakeColumn(StocktakeField::Check), -1, TInpSgFm1->CkBox1, u"0"_s);
+    showState();
+}
+
+void TVtOrosiF::showState()
+{
+    showing_ = true;
+    if (tanaTukiCBox->currentText() != rules_->month())
+        tanaTukiCBox->setCurrentText(rules_->month());
+    if (sManCbox->currentText() != rules_->manager())
+        sManCbox->setCurrentText(rules_->manager());
+    if (rules_->surveyDate().isValid() && DateTimePicker1->date() != rules_->surveyDate())
+        DateTimePicker1->setDate(rules_->surveyDate());
+    LbGoukei1->setText(rules_->total1());
+    LbGoukei2->setText(rules_->total2());
+    BunruiLb->setText(rules_->categoryLabel());
+    showing_ = false;
+}
+
+void TVtOrosiF::FormDestroy()
+{
+    SettingsBatch batch; // the whole screen's settings in one write
+    TInpSgFm1->FmDestroy();
+    rules_->FormDestroy();
+    BkColorSetting.write(QColorToTColor(windowColor()));
+    WinPlace1->SavePlacement();
+}
+
+void TVtOrosiF::NewMakeBtnClick()
+{
+    rules_->NewMakeBtnClick();
+}
+
+void TVtOrosiF::TmasCallBtnClick()
+{
+    rules_->flushedRows();
+    if (ItemMasterHook())
+        ItemMasterHook()();
+}
+
+void TVtOrosiF::TuikaBtnClick()
+{
+    rules_->TuikaBtnClick(SearchAddHook());
+}
+
+void TVtOrosiF::ClearBtnClick()
+{
+    rules_->ClearBtnClick();
+}
+
+void TVtOrosiF::ZaikoSetBtnClick()
+{
+    rules_->ZaikoSetBtnClick(StockUpdateHook());
+}
+
+void TVtOrosiF::HoukokuBtnClick()
+{
+    rules_->HoukokuBtnClick(StockReportHook());
+}
+
+void TVtOrosiF::DenPrin1Click()
+{
+    rules_->printShown(PrintSetupHook(), TablePrintHook());
+}
+
+void TVtOrosiF::DenPrin2Click()
+{
+    rules_->printChosen(SelectTablesHook(), PrintSetupHook(), TablePrintHook());
+}
+
+void TVtOrosiF::TInpSgFm1SaveBtnClick()
+{
+    if (rules_->OrosiSave_Check())
+        accept();
+}
+
+void TVtOrosiF::TInpSgFm1SGridEx1KeyDown(TSGridEx* sender, QKeyEvent* e)
+{
+    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
+        return;
+    const GridModel& g = sender->grid();
+    rules_->EnterKey(g.Col(), g.Row());
+}
+
+void TVtOrosiF::TInpSgFm1SGridEx1DblClick(QObject* sender)
+{
+    TInpSgFm1->SGridEx1DblClick(sender);
+}
+
+void TVtOrosiF::TInpSgFm1BkColorCgBtnClick()
+{
+    setWindowColor(TInpSgFm1->BkColorChnge());
+}
+
+void TVtOrosiF::TInpSgFm1ScCopyBtnClick()
+{
+    if (ScreenCopyHook())
+        ScreenCopyHook()(this);
+}
+
+void TVtOrosiF::TInpSgFm1HelpBtnClick()
+{
+    ShowHelpTopic(u"HLP000028"_s);
+}
+
+void TVtOrosiF::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}

@@ -1,0 +1,92 @@
+#pragma once
+// TVtOrosiF ("Vt tanaorosi form"), the stocktake sheet screen: one grid row per surveyed item on
+// the sheet editor frame, the month, the responsible person and the survey date above it and the
+// two totals beside them. The rules (StocktakeRules) do the work; this is the face and the wiring.
+#include "stocktake/StocktakeRules.h"
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QDateEdit;
+class QKeyEvent;
+class QLabel;
+class QToolButton;
+class TInpSgFm;
+class TSGridEx;
+class TWinPlace;
+
+class TVtOrosiF : public QDialog {
+    Q_OBJECT
+public:
+    explicit TVtOrosiF(QWidget* parent = nullptr);
+    ~TVtOrosiF() override;
+
+    StocktakeRules& rules() { return *rules_; }
+
+    TInpSgFm* TInpSgFm1 = nullptr;
+    QComboBox* tanaTukiCBox = nullptr;   // 棚卸月
+    QComboBox* sManCbox = nullptr;       // 責任者
+    QDateEdit* DateTimePicker1 = nullptr; // 調査日
+    QLabel* LbGoukei1 = nullptr;         // 計: the table shown
+    QLabel* LbGoukei2 = nullptr;         // 合計: the whole sheet
+    QLabel* BunruiLb = nullptr;          // the category shown
+    QToolButton* NewMakeBtn = nullptr;   // 新規作成
+    QToolButton* TmasCallBtn = nullptr;  // 品目マスタ－保守
+    QToolButton* TuikaBtn = nullptr;     // 追加
+    QToolButton* ClearBtn = nullptr;     // 在庫量のクリア
+    QToolButton* ZaikoSetBtn = nullptr;  // 在庫更新
+    QToolButton* HoukokuBtn = nullptr;   // 棚卸報告書
+    TWinPlace* WinPlace1 = nullptr;
+
+    // --- Event handlers ------------------------------------------------------------------------
+    void FormCreate();
+    void FormActivate();
+    void FormDestroy();
+    void NewMakeBtnClick();
+    void TmasCallBtnClick();
+    void TuikaBtnClick();
+    void ClearBtnClick();
+    void ZaikoSetBtnClick();
+    void HoukokuBtnClick();
+    void DenPrin1Click();
+    void DenPrin2Click();
+    void TInpSgFm1SaveBtnClick();
+    void TInpSgFm1SGridEx1KeyDown(TSGridEx* sender, QKeyEvent* e);
+    void TInpSgFm1SGridEx1DblClick(QObject* sender);
+    void TInpSgFm1BkColorCgBtnClick();
+    void TInpSgFm1ScCopyBtnClick();
+    void TInpSgFm1HelpBtnClick();
+
+    // Fills the combos and the cell control at the first activation.
+    void FormIniRead();
+    // Shows what the rules hold (totals, labels, month, manager).
+    void showState();
+
+    static QColor DesignedColor();
+    QColor windowColor() const;
+    void setWindowColor(const QColor& c);
+
+    // The pieces other screens provide connect here; while a hook is unset its button stays
+    // disabled. What each receives is described at StocktakeRules.
+    static StocktakeRules::PrintSetup& PrintSetupHook();
+    static StocktakeRules::TablePrint& TablePrintHook();
+    static StocktakeRules::SelectTables& SelectTablesHook();
+    static StocktakeRules::StockReport& StockReportHook();
+    static StocktakeRules::SearchAdd& SearchAddHook();
+    static StocktakeRules::StockUpdate& StockUpdateHook();
+    static std::function<void(QWidget*)>& ScreenCopyHook();
+    // Shows the item master screen modally.
+    static std::function<void()>& ItemMasterHook();
+    void updateHookButtons();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    // Escape belongs to the grid; it never closes the screen.
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    std::unique_ptr<StocktakeRules> rules_;
+    bool showing_ = false;
+};
