@@ -51,6 +51,13 @@ inline double WallNow()
 // Samples of a subject and its floor, taken in turns in the same run.
 struct PairedSamples {
     std::vector<double> subject, floor;
+    // The medians in milliseconds, as counters of the benchmark's line.
+    template <typename State>
+    void report(State& state) const
+    {
+        state.counters["subject_ms"] = Median(subject) * 1e3;
+        state.counters["floor_ms"] = Median(floor) * 1e3;
+    }
     double ratio() const
     {
         const double f = Median(floor);

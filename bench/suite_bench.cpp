@@ -120,6 +120,21 @@ QStringList MasterLines(int count)
     return out;
 }
 
+// A file of the kitchen sample (kept as UTF-8 in the sources) written as the data file it becomes.
+void WriteSample(const QString& name, const QString& to)
+{
+    QFile f(QStringLiteral(STOCKLE_SOURCE_DIR "/assets/食材T/") + name);
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    QStringList lines = QString::fromUtf8(f.readAll()).split(QStringLiteral("\n"));
+    for (QString& l : lines)
+        if (l.endsWith(u'\r'))
+            l.chop(1);
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    WriteTextFile(to, lines);
+}
+
 QByteArray FileBytes(const QString& path)
 {
     QFile f(path);
@@ -136,8 +151,7 @@ struct DataFolder {
         SetProgramDir(dir.path());
         ResolveDataFiles();
         QDir().mkpath(DataDir);
-        QFile::copy(QStringLiteral(STOCKLE_SOURCE_DIR "/assets/食材T/Prg基本.txt"), BasicInfoFile);
-        QFile::setPermissions(BasicInfoFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        WriteSample(QStringLiteral("Prg基本.txt"), BasicInfoFile);
         WriteTextFile(CategoryFile, TreeFileLines());
         WriteTextFile(MasterFile, MasterLines(items));
         basicBytes = FileBytes(BasicInfoFile);
@@ -207,6 +221,7 @@ void StartupLoad(benchmark::State& state)
         if (MasterList.size() != items || FindItem(QStringLiteral(u"品目7号")) != 7)
             state.SkipWithError("the master did not load");
     }
+    s.report(state);
     if (items == Small)
         RecordRatio("startup_load", s.ratio(), 2.5);
     RecordGrowth("load", items, Median(s.subject));
@@ -258,6 +273,7 @@ void MasterRegister(benchmark::State& state)
                 state.SkipWithError("the master was not registered");
         }
     }
+    s.report(state);
     if (items == Small)
         RecordRatio("master_register", s.ratio(), 2);
     RecordGrowth("register", items, Median(s.subject));
@@ -337,6 +353,7 @@ void GridFillPaint(benchmark::State& state)
         if (grid.grid().RowCount() < Small)
             state.SkipWithError("the grid lost rows");
     }
+    s.report(state);
     RecordRatio("grid_fill_paint", s.ratio(), 1.5);
 }
 BENCHMARK(GridFillPaint)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -388,6 +405,7 @@ void CategorySwitch(benchmark::State& state)
         if (LastUsedRow(view.grid()) != items)
             state.SkipWithError("rows lost while switching");
     }
+    s.report(state);
     if (items == Small)
         RecordRatio("category_switch", s.ratio(), 2);
     RecordGrowth("switch", items, Median(s.subject));
@@ -416,15 +434,26 @@ void PeakChild(benchmark::State& state)
     const std::string env = std::getenv(PeakEnv);
     const auto semi = env.find(';');
     const QString programDir = QString::fromStdString(env.substr(0, semi));
+    // With STOCKLE_BENCH_PEAK_STAGES set, the resident sizes along the way go to stderr.
+    const bool stages = std::getenv("STOCKLE_BENCH_PEAK_STAGES") != nullptr;
+    auto stage = [stages](const char* what) {
+        if (stages)
+            std::fprintf(stderr, "%-24s rss %6ld kB  peak %6ld kB\n", what, StatusKb("VmRSS:"), StatusKb("VmHWM:"));
+    };
     for (auto _ : state) {
+        stage("before Qt");
         App();
+        stage("application");
         UseOkDriver();
         SetProgramDir(programDir);
         std::unique_ptr<Screens> screens = CreateScreens(nullptr);
+        stage("screens and data");
         screens->menu->show();
         QCoreApplication::processEvents();
+        stage("menu shown");
         screens->master->show();
         QCoreApplication::processEvents();
+        stage("master shown");
         const bool ok = MasterList.size() == Small && LastUsedRow(screens->master->TInpSgFm1->SGridEx1->grid()) == Small;
         std::ofstream(env.substr(semi + 1)) << (ok ? StatusKb("VmHWM:") : -1) << '\n';
         screens->master->hide();
@@ -469,5 +498,76 @@ void PeakMemory(benchmark::State& state)
     RecordRatio("peak_memory", kb * 1024.0 / fileBytes, 6);
 }
 BENCHMARK(PeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// --- Cold start ---------------------------------------------------------------------------------
+// The program and a bare Qt program with one empty main window, each started offscreen with the
+// switch that ends it after its first paint, in turns; wall time from start to the first paint.
+
+// Wall time from starting the program to its report of the first paint (the shutdown after it
+// is not waited for); -1 when it never reported.
+double RunToFirstPaint(const char* program)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return -1;
+    const double t = WallNow();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        setenv("STOCKLE_QUIT_AFTER_PAINT", "1", 1);
+        const int devnull = ::open("/dev/null", O_WRONLY);
+        dup2(fds[1], 1);
+        dup2(devnull, 2);
+        close(fds[0]);
+        execl(program, program, nullptr);
+        _exit(127);
+    }
+    close(fds[1]);
+    std::string said;
+    char buf[64];
+    double elapsed = -1;
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) {
+        said.append(buf, size_t(n));
+        if (said.find("painted\n") != std::string::npos) {
+            elapsed = WallNow() - t;
+            break;
+        }
+    }
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? elapsed : -1;
+}
+
+void ColdStart(benchmark::State& state)
+{
+    // The program finds its data folder beside itself: a copy of it in a folder holding the
+    // kitchen sample as its data.
+    QTemporaryDir dir;
+    const QString program = dir.filePath(QStringLiteral("stockle"));
+    QFile::copy(QStringLiteral(STOCKLE_PROGRAM), program);
+    QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QDir().mkpath(dir.filePath(QStringLiteral("text")));
+    for (const QString& name : QDir(QStringLiteral(STOCKLE_SOURCE_DIR "/assets/食材T")).entryList(QDir::Files))
+        WriteSample(name, dir.filePath(QStringLiteral("text/") + name));
+    const std::string programPath = program.toStdString();
+    PairedSamples s;
+    // One start of each first, so both find their libraries in the page cache.
+    RunToFirstPaint(STOCKLE_BARE_START);
+    RunToFirstPaint(programPath.c_str());
+    for (auto _ : state) {
+        const double bare = RunToFirstPaint(STOCKLE_BARE_START);
+        const double real = RunToFirstPaint(programPath.c_str());
+        if (bare < 0 || real < 0) {
+            state.SkipWithError("a start did not end after its first paint");
+            return;
+        }
+        s.floor.push_back(bare);
+        s.subject.push_back(real);
+    }
+    s.report(state);
+    RecordRatio("cold_start", s.ratio(), 1.5);
+}
+BENCHMARK(ColdStart)->Unit(benchmark::kMillisecond)->Iterations(11);
 
 } // namespace

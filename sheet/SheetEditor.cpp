@@ -183,6 +183,14 @@ QString SheetEditor::LoadSGrid(const QString& path, bool show)
     return {};
 }
 
+void SheetEditor::SetSGridRows(const QStringList& rows, bool show)
+{
+    sheetRows_ = rows;
+    ManyBtnInit();
+    if (show)
+        SgSelkeiSet();
+}
+
 QStringList SheetEditor::AllRows()
 {
     QStringList rows = sheetRows_;

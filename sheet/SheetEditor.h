@@ -116,6 +116,8 @@ public:
     // cannot be read changes nothing and gives the error.
     // Apostrophes inside fields are read as "’" (KeepApostrophesAsText), with one notice per file.
     QString LoadSGrid(const QString& path, bool show);
+    // Takes rows already read (shared, not copied) as LoadSGrid takes a file's rows.
+    void SetSGridRows(const QStringList& rows, bool show);
     // Writes the whole sheet to a file. Empty text on success, else the reason (nothing is written then).
     QString SaveSGrid(const QString& path);
     // Sheet-grid whole-list set: sorts all rows by category and puts them all in the grid (the
