@@ -86,7 +86,11 @@ void MasterScreenRules::loadMaster()
 
 QStringList MasterScreenRules::masterRows()
 {
-    ed_.SgBunruiTvSelect_Call(0);
+    // With the root selected and shown, the tree's change event would show it a second time.
+    if (ed_.tree().selected() == 0 && ed_.currentNode() == 0)
+        ed_.SgBunruiTvSelect(0);
+    else
+        ed_.SgBunruiTvSelect_Call(0);
     return ed_.currentNode() == 0 ? ed_.sheetRows() : ed_.AllRows();
 }
 
