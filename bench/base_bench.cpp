@@ -2,6 +2,7 @@
 #include "base/Fields.h"
 #include "base/ShiftJis.h"
 #include "base/TextConv.h"
+#include "BenchSupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -129,15 +130,14 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        auto ratio = [&](const char* what, const char* base, double limit) {
-            if (!times_.count(what) || !times_.count(base))
+        auto ratio = [&](const char* what, const char* name, const char* base, double limit) {
+            if (!times_.count(name) || !times_.count(base))
                 return;
-            const double r = times_[what] / times_[base];
-            std::printf("ratio %-20s / %-12s = %5.2f (limit %.1f) %s\n", what, base, r, limit, r <= limit ? "ok" : "OVER");
+            RecordRatio(what, times_[std::string(name)] / times_[base], limit);
         };
-        ratio("ReadAndSplit", "DecodeOnly", 2.0);
-        ratio("CommaTextReadWrite", "DecodeOnly", 3.0);
-        ratio("WriteWhole", "EncodeOnly", 2.0);
+        ratio("read_and_split", "ReadAndSplit", "DecodeOnly", 2.0);
+        ratio("comma_text_read_write", "CommaTextReadWrite", "DecodeOnly", 3.0);
+        ratio("write_whole", "WriteWhole", "EncodeOnly", 2.0);
     }
 
 private:
@@ -153,5 +153,7 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    // Every ratio of the suite, one line each, after the tables.
+    PrintRatios();
     return 0;
 }

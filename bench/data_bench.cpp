@@ -1,5 +1,6 @@
 // Stock data costs, each measured beside its baseline within the same benchmark, so the figures
 // are ratios of one run: the counters "ratio" and "limit" say how it went.
+#include "BenchSupport.h"
 #include "base/DataFiles.h"
 #include "base/Fields.h"
 #include "base/ShiftJis.h"
@@ -111,7 +112,7 @@ void DataMasterLoadSortTotals(benchmark::State& state)
         subject += Seconds(t);
     }
     state.counters["ratio"] = subject / baseline;
-    state.counters["limit"] = 3;
+    RecordRatio("data_master_load_sort_totals", subject / baseline, 3);
     ResetItemMaster();
 }
 BENCHMARK(DataMasterLoadSortTotals)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -154,7 +155,7 @@ void DataSaveMaster(benchmark::State& state)
         subject += Seconds(t);
     }
     state.counters["ratio"] = subject / baseline;
-    state.counters["limit"] = 2;
+    RecordRatio("data_save_master", subject / baseline, 2);
     ResetItemMaster();
 }
 BENCHMARK(DataSaveMaster)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -220,7 +221,8 @@ void DataMasterPeakMemory(benchmark::State& state)
     state.counters["peak_MiB"] = kb / 1024.0;
     state.counters["file_MiB"] = double(File().size) / (1024.0 * 1024.0);
     state.counters["ratio"] = kb * 1024.0 / double(File().size);
-    state.counters["limit"] = 6;
+    // Only the growth inside LoadMasterList; peak_memory is the whole program's figure.
+    RecordRatio("data_master_load_growth_memory", kb * 1024.0 / double(File().size), 6);
 }
 BENCHMARK(DataMasterPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 

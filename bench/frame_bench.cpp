@@ -1,5 +1,6 @@
 // The sheet frame on a 100,000-row sheet over 200 categories: switching from the root to a
 // category and back, against one sort of the same rows by category.
+#include "BenchSupport.h"
 #include "base/TextConv.h"
 #include "data/BasicInfo.h"
 #include "data/CategorySums.h"
@@ -62,7 +63,7 @@ void BM_FrameSwitchRootCategoryRoot(benchmark::State& state)
     }
     const double ratio = work / base;
     state.counters["ratio"] = ratio;
-    std::printf("frame_switch_root_category_root ratio %.2f (target <= 3)\n", ratio);
+    RecordRatio("frame_switch_root_category_root", ratio, 3);
     ResetCategoryTree();
     ResetBasicInfo();
 }

@@ -6,6 +6,7 @@
 // Built when the benchmark target links the sheet library (it brings the Qt Widgets headers).
 #if __has_include(<QTableView>)
 
+#include "BenchSupport.h"
 #include "base/Fields.h"
 #include "sheet/GridUtils.h"
 #include "sheet/SGridEx.h"
@@ -89,7 +90,7 @@ void BM_GridListRoundTrip(benchmark::State& state)
             state.SkipWithError("round trip lost rows");
     }
     state.counters["ratio"] = work / base;
-    std::printf("grid_list_roundtrip ratio %.2f (target <= 2)\n", work / base);
+    RecordRatio("grid_list_roundtrip", work / base, 2);
 }
 BENCHMARK(BM_GridListRoundTrip)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -161,7 +162,7 @@ void BM_GridPaintAfterJump(benchmark::State& state)
         work += double(t.nsecsElapsed());
     }
     state.counters["ratio"] = work / base;
-    std::printf("grid_paint_after_jump ratio %.2f (target <= 2)\n", work / base);
+    RecordRatio("grid_paint_after_jump", work / base, 2);
 }
 BENCHMARK(BM_GridPaintAfterJump)->Unit(benchmark::kMillisecond)->Iterations(40);
 

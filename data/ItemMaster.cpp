@@ -31,8 +31,39 @@ std::function<void()>& SavedHook()
 // Name lookups of FindItem; valid for the MasterList it was built from.
 struct NameIndex {
     QStringList builtFrom;
-    QHash<QString, int> first; // case-folded name -> first line
+    QHash<QString, int> first; // case-folded name -> first line; built on the first lookup
+    bool lookupsBuilt = false;
 };
+
+// The lookups of the names in MasterNameIndex. Built apart from the names, when the first lookup
+// needs them: start-up and opening the master screen look nothing up.
+void BuildLookups(NameIndex& index)
+{
+    if (index.lookupsBuilt)
+        return;
+    index.first.clear();
+    index.first.reserve(MasterNameIndex.size());
+    // From the last line up, so the first line of a name is the one that stays.
+    for (qsizetype i = MasterNameIndex.size() - 1; i >= 0; --i)
+        if (const QString& name = MasterNameIndex.at(i); !name.isEmpty())
+            index.first.insert(name.toCaseFolded(), int(i));
+    index.lookupsBuilt = true;
+}
+
+// The lines as they were last read from or written to the master file: shared with MasterList
+// while nobody changed it, so the item master screen can open without reading the file again.
+struct FiledMaster {
+    QString path;
+    QStringList lines;
+    int apostrophes = 0; // lines whose apostrophes the load turned into "’"
+    bool valid = false;
+};
+
+FiledMaster& Filed()
+{
+    static FiledMaster filed;
+    return filed;
+}
 
 NameIndex& Index()
 {
@@ -43,7 +74,10 @@ NameIndex& Index()
 // FindItem on an index the caller has just rebuilt.
 int FindIndexed(const QString& name)
 {
-    return name.isEmpty() ? -1 : Index().first.value(name.toCaseFolded(), -1);
+    if (name.isEmpty())
+        return -1;
+    BuildLookups(Index());
+    return Index().first.value(name.toCaseFolded(), -1);
 }
 
 } // namespace
@@ -56,13 +90,18 @@ bool LoadMasterList(QString* message)
         message->clear();
     TextFileResult r = ReadDataFile(MasterFile);
     if (!r.ok()) {
+        // The file no longer holds what was read from it before.
+        Filed() = FiledMaster{};
         if (message)
             *message = r.error;
         return false;
     }
     MasterList = std::move(r.lines);
+    // The reader reserves for short lines; the list is kept for the whole session.
+    MasterList.squeeze();
     // A name like "Mac's" is kept whole, not cut at its apostrophe.
     const int adjusted = KeepApostrophesAsText(MasterList);
+    Filed() = FiledMaster{MasterFile, MasterList, adjusted, true};
     if (message) {
         for (qsizetype i = 0; i < MasterList.size(); ++i)
             if (RowLineSeparators(MasterList[i]) >= FieldCount) {
@@ -85,6 +124,7 @@ QString SaveMasterList()
     const QString error = WriteDataFile(MasterFile, MasterList);
     if (!error.isEmpty())
         return error;
+    Filed() = FiledMaster{MasterFile, MasterList, 0, true};
     MasterReloadPending = true;
     if (SavedHook())
         SavedHook()();
@@ -102,6 +142,18 @@ void ResetItemMaster()
     MasterNameIndex.clear();
     MasterReloadPending = false;
     Index() = NameIndex{};
+    Filed() = FiledMaster{};
+}
+
+bool MasterListHoldsFile(int* apostrophes)
+{
+    const FiledMaster& filed = Filed();
+    // Shared lines compare at once; an equal copy line by line, still far below reading the file.
+    if (!filed.valid || filed.path != MasterFile || filed.lines != MasterList)
+        return false;
+    if (apostrophes)
+        *apostrophes = filed.apostrophes;
+    return true;
 }
 
 // --- Lookups -------------------------------------------------------------------------------------
@@ -109,17 +161,18 @@ void ResetItemMaster()
 void RebuildMasterNameIndex()
 {
     NameIndex& index = Index();
+    // The same lines (shared, or an equal copy) keep the index they have.
+    if (MasterNameIndex.size() == MasterList.size() && index.builtFrom == MasterList) {
+        index.builtFrom = MasterList;
+        return;
+    }
     index.builtFrom = MasterList;
-    index.first.clear();
-    index.first.reserve(MasterList.size());
+    index.first = {};
+    index.lookupsBuilt = false;
     MasterNameIndex.clear();
     MasterNameIndex.reserve(MasterList.size());
-    for (qsizetype i = 0; i < MasterList.size(); ++i) {
-        const QString name = RowLineField(MasterList[i], MasterField::Name).toString();
-        MasterNameIndex << name;
-        if (!name.isEmpty())
-            if (const QString key = name.toCaseFolded(); !index.first.contains(key)) index.first.insert(key, int(i));
-    }
+    for (qsizetype i = 0; i < MasterList.size(); ++i)
+        MasterNameIndex << RowLineField(MasterList[i], MasterField::Name).toString();
 }
 
 int FindItem(const QString& name)
@@ -127,9 +180,8 @@ int FindItem(const QString& name)
     if (name.isEmpty())
         return -1;
     // The index is only as good as the list it was made from.
-    if (Index().builtFrom != MasterList || MasterNameIndex.size() != MasterList.size())
-        RebuildMasterNameIndex();
-    return Index().first.value(name.toCaseFolded(), -1);
+    RebuildMasterNameIndex();
+    return FindIndexed(name);
 }
 
 CategoryPlace FindCategory(const QString& name)

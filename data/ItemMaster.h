@@ -55,7 +55,12 @@ QString SaveMasterList();
 // Called after every successful SaveMasterList (the item master screen listens).
 void SetMasterSavedHook(std::function<void()> hook);
 
+// Builds the name index of MasterList (MasterNameIndex and FindItem's lookups); keeps it when the
+// lines are those it was built from.
 void RebuildMasterNameIndex();
+// Whether MasterList holds exactly the lines last read from or written to MasterFile; if so,
+// apostrophes receives the number of lines whose apostrophes that read turned into "’".
+bool MasterListHoldsFile(int* apostrophes = nullptr);
 // The first line whose item name equals name, letter case ignored; -1 when none (and for an
 // empty name, which is no item).
 int FindItem(const QString& name);

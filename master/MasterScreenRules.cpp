@@ -10,9 +10,13 @@
 #include "data/BasicInfo.h"
 #include "data/CategorySums.h"
 #include "data/ItemMaster.h"
+#include "data/RowLineRead.h"
 #include "data/TreeModel.h"
+#include "sheet/GridModel.h"
 #include "sheet/GridUtils.h"
 #include "sheet/SheetEditor.h"
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -25,10 +29,29 @@ QString MasterScreenCaption()
     return u"品目マスタ－"_s;
 }
 
-MasterScreenRules::MasterScreenRules(SheetEditor& editor) : ed_(editor) {}
+MasterScreenRules::MasterScreenRules(SheetEditor& editor) : ed_(editor)
+{
+    // Any change of the grid after a registration is handed over again on closing.
+    GridModel* grid = &ed_.grid();
+    auto changed = [this] { gridChanged_ = true; };
+    watches_ = {QObject::connect(grid, &QAbstractItemModel::dataChanged, changed),
+                QObject::connect(grid, &QAbstractItemModel::rowsInserted, changed),
+                QObject::connect(grid, &QAbstractItemModel::rowsRemoved, changed),
+                QObject::connect(grid, &QAbstractItemModel::columnsInserted, changed),
+                QObject::connect(grid, &QAbstractItemModel::columnsRemoved, changed),
+                QObject::connect(grid, &QAbstractItemModel::modelReset, changed),
+                QObject::connect(grid, &QAbstractItemModel::layoutChanged, changed)};
+}
+
+MasterScreenRules::~MasterScreenRules()
+{
+    for (const QMetaObject::Connection& c : watches_)
+        QObject::disconnect(c);
+}
 
 void MasterScreenRules::activate(const std::function<void()>& setUpFace)
 {
+    handedOver_ = false;
     // A stock operation rewrote the master file: load it afresh.
     if (MasterReloadPending) {
         MasterReloadPending = false;
@@ -48,6 +71,13 @@ void MasterScreenRules::activate(const std::function<void()>& setUpFace)
 
 void MasterScreenRules::loadMaster()
 {
+    // The master list in memory is what the file holds: take its lines rather than reading them again.
+    if (int apostrophes = 0; MasterListHoldsFile(&apostrophes)) {
+        ed_.SetSGridRows(MasterList, true);
+        if (apostrophes > 0)
+            NoticeBox(u"確認"_s, QuoteText(ApostropheNotice(MasterFile, apostrophes)));
+        return;
+    }
     const QString error = ed_.LoadSGrid(MasterFile, true);
     if (!error.isEmpty()) {
         // The rows held so far stay; with none, the grid shows its blank rows.
@@ -58,7 +88,11 @@ void MasterScreenRules::loadMaster()
 
 QStringList MasterScreenRules::masterRows()
 {
-    ed_.SgBunruiTvSelect_Call(0);
+    // With the root selected and shown, the tree's change event would show it a second time.
+    if (ed_.tree().selected() == 0 && ed_.currentNode() == 0)
+        ed_.SgBunruiTvSelect(0);
+    else
+        ed_.SgBunruiTvSelect_Call(0);
     return ed_.currentNode() == 0 ? ed_.sheetRows() : ed_.AllRows();
 }
 
@@ -71,7 +105,8 @@ MasterScreenRules::Registered MasterScreenRules::registerMaster()
     if (!ConfirmBox(RegisterTitle, u"品目マスタ－を登録しますか。？"_s, true))
         return Registered::Declined;
     MasterList = masterRows();
-    RebuildMasterNameIndex();
+    gridChanged_ = false;
+    // The name index follows on the next lookup (FindItem), built once for these lines.
     const QString error = SaveMasterList();
     // The file now holds exactly these rows: nothing to reload on the next visit.
     MasterReloadPending = false;
@@ -79,6 +114,8 @@ MasterScreenRules::Registered MasterScreenRules::registerMaster()
         NoticeBox(RegisterTitle, QuoteText(error));
         return Registered::NotWritten;
     }
+    // The rows shown are the master list now; closing right after hands over nothing new.
+    handedOver_ = true;
     return Registered::Yes;
 }
 
@@ -95,6 +132,8 @@ void MasterScreenRules::reread()
 void MasterScreenRules::close()
 {
     if (!ed_.isActivated())
+        return;
+    if (std::exchange(handedOver_, false) && !gridChanged_)
         return;
     MasterList = masterRows();
     RebuildMasterNameIndex();

@@ -3,6 +3,7 @@
 // closing and the print choices, on the sheet editor of the screen's frame. TVtMasF is the face
 // that shows them; the scenario tests drive this class with a bare grid and tree.
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -39,6 +40,9 @@ public:
     enum class Registered { Yes, Declined, NotWritten };
 
     explicit MasterScreenRules(SheetEditor& editor);
+    ~MasterScreenRules();
+    MasterScreenRules(const MasterScreenRules&) = delete;
+    MasterScreenRules& operator=(const MasterScreenRules&) = delete;
 
     // One opening of the screen. The first (or the first after a stock operation rewrote the master
     // file) runs setUpFace, which activates the frame and fills what the face shows, then loads the
@@ -71,4 +75,7 @@ public:
 
 private:
     SheetEditor& ed_;
+    bool handedOver_ = false;  // a registration made the rows shown the master list
+    bool gridChanged_ = false; // the grid changed since
+    QList<QMetaObject::Connection> watches_;
 };

@@ -183,10 +183,12 @@ QString SheetEditor::LoadSGrid(const QString& path, bool show)
     return {};
 }
 
-void SheetEditor::setSheetRows(const QStringList& rows)
+void SheetEditor::SetSGridRows(const QStringList& rows, bool show)
 {
     sheetRows_ = rows;
     ManyBtnInit();
+    if (show)
+        SgSelkeiSet();
 }
 
 QStringList SheetEditor::AllRows()

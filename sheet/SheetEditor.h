@@ -116,9 +116,8 @@ public:
     // cannot be read changes nothing and gives the error.
     // Apostrophes inside fields are read as "’" (KeepApostrophesAsText), with one notice per file.
     QString LoadSGrid(const QString& path, bool show);
-    // Takes rows made or read elsewhere as the whole sheet, as LoadSGrid does with a file's lines
-    // (no node shown until the next SgSelkeiSet or node change).
-    void setSheetRows(const QStringList& rows);
+    // Takes rows already read (shared, not copied) as LoadSGrid takes a file's rows.
+    void SetSGridRows(const QStringList& rows, bool show);
     // Writes the whole sheet to a file. Empty text on success, else the reason (nothing is written then).
     QString SaveSGrid(const QString& path);
     // Sheet-grid whole-list set: sorts all rows by category and puts them all in the grid (the

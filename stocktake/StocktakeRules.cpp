@@ -169,7 +169,7 @@ bool StocktakeRules::NewMake_ORS()
         if (!row.isEmpty())
             rows << row;
     }
-    ed_.setSheetRows(rows);
+    ed_.SetSGridRows(rows, false);
     MasterToSet_Orosi(u"棚卸表の新規作成をしました。"_s, true);
     SgList2Grid();
     return true;
@@ -202,7 +202,7 @@ bool StocktakeRules::ORS_LoadSGrid(const QString& path, bool ask)
         return false;
     }
     ClearGrid(grid());
-    ed_.setSheetRows(r.lines);
+    ed_.SetSGridRows(r.lines, false);
     if (apostrophes > 0)
         NoticeBox(u"確認"_s, QuoteText(ApostropheNotice(path, apostrophes)));
     if (ask) {
@@ -220,7 +220,7 @@ void StocktakeRules::MasterToSet_Orosi(const QString& message, bool okDefault)
         return;
     QStringList rows = ed_.AllRows();
     MasterStockToRows(rows, true);
-    ed_.setSheetRows(rows);
+    ed_.SetSGridRows(rows, false);
 }
 
 void StocktakeRules::SgList2Grid()

@@ -4,6 +4,9 @@
 #include "base/DataFiles.h"
 #include "base/ShiftJis.h"
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 class ItemMasterTest : public DataTest {
@@ -240,6 +243,65 @@ TEST_F(ItemMasterTest, LoadAndSave)
     MasterList << u"1,😀"_s;
     EXPECT_FALSE(SaveMasterList().isEmpty());
     EXPECT_FALSE(MasterReloadPending);
+}
+
+// The index is kept while the lines stay the same and follows every change of them, also one
+// made in place after a lookup.
+TEST_F(ItemMasterTest, TheNameIndexFollowsTheLinesItServes)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        QString name;
+        int expected;
+    };
+    const std::vector<Case> cases{
+        {"an equal copy", [] { MasterList = QStringList(MasterList.cbegin(), MasterList.cend()); }, u"豚ロース"_s, 1},
+        {"a name changed in place", [] { MasterList[1] = u"1,豚バラ,,肉"_s; }, u"豚バラ"_s, 1},
+        {"the old name is gone", [] { MasterList[1] = u"1,豚バラ,,肉"_s; }, u"豚ロース"_s, -1},
+        {"a line removed", [] { MasterList.removeFirst(); }, u"豚ロース"_s, 0},
+        {"emptied", [] { MasterList.clear(); }, u"キャベツ"_s, -1},
+    };
+    const QStringList original = MasterList;
+    for (const Case& c : cases) {
+        MasterList = original;
+        RebuildMasterNameIndex();
+        ASSERT_EQ(FindItem(u"キャベツ"_s), 0) << c.what;
+        c.change();
+        EXPECT_EQ(FindItem(c.name), c.expected) << c.what;
+        EXPECT_EQ(MasterNameIndex.size(), MasterList.size()) << c.what;
+        RebuildMasterNameIndex();
+        EXPECT_EQ(FindItem(c.name), c.expected) << c.what << " (rebuilt)";
+    }
+}
+
+// The master screen may take MasterList instead of reading the file only while both are the same.
+TEST_F(ItemMasterTest, TheMasterListHoldsTheFileOnlyUntilItChanges)
+{
+    dir->writeData(u"品目Mas.txt"_s, {u"1,Mac's,,野菜"_s, u"1,白菜,,葉物"_s});
+    EXPECT_FALSE(MasterListHoldsFile()); // nothing read yet
+    ASSERT_TRUE(LoadMasterList());
+    int apostrophes = -1;
+    EXPECT_TRUE(MasterListHoldsFile(&apostrophes));
+    EXPECT_EQ(apostrophes, 1);
+    MasterList = QStringList(MasterList.cbegin(), MasterList.cend()); // equal, not shared
+    EXPECT_TRUE(MasterListHoldsFile());
+
+    MasterList[1] = u"1,小松菜,,葉物"_s;
+    EXPECT_FALSE(MasterListHoldsFile());
+    ASSERT_EQ(SaveMasterList(), QString());
+    EXPECT_TRUE(MasterListHoldsFile(&apostrophes));
+    EXPECT_EQ(apostrophes, 0); // what was saved holds none
+
+    const QString other = MasterFile;
+    MasterFile = dir->dataPath(u"別Mas.txt"_s);
+    EXPECT_FALSE(MasterListHoldsFile()); // another file
+    MasterFile = other;
+
+    // A file that can no longer be read no longer holds the lines kept from it.
+    dir->writeBytes(u"品目Mas.txt"_s, QByteArray("1,\x83\r\n"));
+    EXPECT_FALSE(LoadMasterList());
+    EXPECT_FALSE(MasterListHoldsFile());
 }
 
 TEST_F(ItemMasterTest, AMasterThatFailedToLoadIsNotWrittenOverByAStockOperation)

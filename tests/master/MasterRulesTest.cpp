@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -183,6 +184,55 @@ TEST_F(MasterRules, ClosingHandsTheRowsOfEveryNodeToTheMasterList)
     rules->close();
     EXPECT_EQ(MasterList, (QStringList{cabbage, Item(u"豚肉"_s, u"肉"_s, u"420"_s), salt}));
     EXPECT_EQ(FindItem(u"塩"_s), 2);
+}
+
+TEST_F(MasterRules, ClosingAfterRegisteringHandsOverWhatChangedSince)
+{
+    struct Case {
+        const char* what;
+        bool editAfter;
+        QStringList master;
+    };
+    const std::vector<Case> cases{
+        {"nothing changed", false, {cabbage, pork}},
+        {"a price typed after registering", true, {cabbage, Item(u"豚肉"_s, u"肉"_s, u"420"_s)}},
+    };
+    for (const Case& c : cases) {
+        open({pork, cabbage});
+        answerRegisterOkElse(1);
+        ASSERT_EQ(rules->registerMaster(), Registered::Yes) << c.what;
+        EXPECT_EQ(MasterList, (QStringList{cabbage, pork})) << c.what;
+        if (c.editAfter)
+            grid.setCells(7, rowOf(u"豚肉"_s), u"420"_s);
+        rules->close();
+        EXPECT_EQ(MasterList, c.master) << c.what;
+        EXPECT_EQ(FindItem(u"豚肉"_s), 1) << c.what;
+        EXPECT_EQ(fileLines(), (QStringList{cabbage, pork})) << c.what; // only registering writes
+        rules.reset();
+        ed.reset();
+        ResetItemMaster();
+        driver.clear();
+    }
+}
+
+TEST_F(MasterRules, OpeningTakesTheMasterListReadAtStartUp)
+{
+    writeMaster({pork, u"1,Mac's,ﾏｯｸｽ,野菜,個,,100,,,,,,"_s});
+    ASSERT_TRUE(LoadMasterList());
+    // Changed behind the program's back after start-up: the screen shows what was read then,
+    // with the same notice a read of the file gives.
+    dir->writeData(u"品目Mas.txt"_s, {salt});
+    activate();
+    EXPECT_EQ(shownRows(), (QStringList{u"1,Mac’s,ﾏｯｸｽ,野菜,個,,100,,,,,,"_s, pork}));
+    ASSERT_EQ(driver.askedCount(Kind::Notice), 1);
+    EXPECT_TRUE(driver.last().lines.join(u' ').contains(u"品目Mas.txt"_s)) << driver.last().lines.join(u' ').toStdString();
+
+    // After a change of the list in memory, a new frame reads the file.
+    rules.reset();
+    ed.reset();
+    MasterList.removeLast();
+    activate();
+    EXPECT_EQ(shownRows(), QStringList{salt});
 }
 
 TEST_F(MasterRules, PrintingChosenTablesPrintsOneTablePerMarkedNode)

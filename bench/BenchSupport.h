@@ -1,0 +1,66 @@
+#pragma once
+// What the benchmarks share: the ratio table every benchmark writes into and main prints, one
+// line per ratio, and a median over the samples of one run.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+struct RatioFigure {
+    double value = 0;
+    double limit = 0;
+};
+
+inline std::map<std::string, RatioFigure>& Ratios()
+{
+    static std::map<std::string, RatioFigure> ratios;
+    return ratios;
+}
+
+// Records (or replaces) one ratio of the suite.
+inline void RecordRatio(const std::string& name, double value, double limit)
+{
+    Ratios()[name] = {value, limit};
+}
+
+// "ratio <name> = <value> (limit <goal>) ok|OVER", one line each.
+inline void PrintRatios()
+{
+    for (const auto& [name, r] : Ratios())
+        std::printf("ratio %s = %.2f (limit %.1f) %s\n", name.c_str(), r.value, r.limit, r.value <= r.limit ? "ok" : "OVER");
+    std::fflush(stdout);
+}
+
+inline double Median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Wall-clock seconds: what the user waits for, the disk included.
+inline double WallNow()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Samples of a subject and its floor, taken in turns in the same run.
+struct PairedSamples {
+    std::vector<double> subject, floor;
+    // The medians in milliseconds, as counters of the benchmark's line.
+    template <typename State>
+    void report(State& state) const
+    {
+        state.counters["subject_ms"] = Median(subject) * 1e3;
+        state.counters["floor_ms"] = Median(floor) * 1e3;
+    }
+    double ratio() const
+    {
+        const double f = Median(floor);
+        return f > 0 ? Median(subject) / f : 0;
+    }
+};

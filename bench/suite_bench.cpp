@@ -1,0 +1,573 @@
+// What the user waits for, each beside an honest floor of the same run:
+//  - startup_load: the start-up load path (basic information, tree, master with its name index
+//    and separator check) against decoding the same bytes;
+//  - master_register: registering the master as the screen does it (gather, sort, write, hand
+//    over to the master list) against encoding the same text, in wall time;
+//  - grid_fill_paint: filling the extended grid and painting it against a plain QTableView over a
+//    plain model that holds the same lines;
+//  - category_switch: root to a category and back with the grid shown and painted, against one
+//    SortRowsByCategory of the same rows;
+//  - peak_memory: the whole process after start-up and opening the master, against the file size;
+//  - growth_*: the same figures at 1,000,000 items against 100,000.
+#include "BenchSupport.h"
+
+#include "app/Startup.h"
+#include "app/VtMenuF.h"
+#include "base/DataFiles.h"
+#include "base/Interaction.h"
+#include "base/ShiftJis.h"
+#include "base/TextConv.h"
+#include "data/BasicInfo.h"
+#include "data/CategorySums.h"
+#include "data/CategoryTree.h"
+#include "data/ItemMaster.h"
+#include "master/MasterColumns.h"
+#include "master/MasterScreenRules.h"
+#include "master/VtMasF.h"
+#include "sheet/InpSgFm.h"
+#include "sheet/GridModel.h"
+#include "sheet/GridUtils.h"
+#include "sheet/SGridEx.h"
+#include "sheet/SheetEditor.h"
+#include "sheet/SheetRowOps.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int Categories = 200;
+constexpr int Small = 100000;
+constexpr int Large = 1000000;
+
+QApplication& App()
+{
+    static int argc = 1;
+    static char name[] = "stockle_bench";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return *app;
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+// Answers every question with its first button (OK), quietly.
+class OkDriver : public InteractionDriver {
+public:
+    Answer ask(const Question&) override { return Answer{0, {}, {}}; }
+    void playSound(Sound, const QString&) override {}
+    void movePointer(const QPoint&, const QString&) override {}
+    QPoint pointerPos() override { return {}; }
+    void showHelp(const QString&) override {}
+};
+
+void UseOkDriver()
+{
+    static OkDriver driver;
+    SetInteractionDriver(&driver);
+}
+
+QStringList CategoryNames()
+{
+    QStringList names{QStringLiteral(u"全体")};
+    for (int i = 1; i < Categories; ++i)
+        names << QStringLiteral(u"分類%1").arg(i, 3, 10, QChar(u'0'));
+    return names;
+}
+
+QStringList TreeFileLines()
+{
+    QStringList lines;
+    const QStringList names = CategoryNames();
+    for (int i = 0; i < names.size(); ++i)
+        lines << (i ? QStringLiteral("\t") : QString()) + names[i];
+    return lines;
+}
+
+// Item lines over 200 categories, in no particular order.
+QStringList MasterLines(int count)
+{
+    const QStringList cats = CategoryNames();
+    const QStringList units{QStringLiteral(u"個"), QStringLiteral(u"㎏"), QStringLiteral(u"本"), QStringLiteral(u"袋")};
+    QRandomGenerator rng(42);
+    QStringList out;
+    out.reserve(count);
+    for (int i = 0; i < count; ++i)
+        out << QStringLiteral(u"1,品目%1号,ﾋﾝﾓｸ%1,%2,%3,1ｹｰｽ,%4,5,10,%5,青葉青果,丸山精肉店,備考")
+                   .arg(i)
+                   .arg(cats[int(rng.bounded(Categories))])
+                   .arg(units[i % 4])
+                   .arg(100 + i % 900)
+                   .arg(i % 37);
+    return out;
+}
+
+// A file of the kitchen sample (kept as UTF-8 in the sources) written as the data file it becomes.
+void WriteSample(const QString& name, const QString& to)
+{
+    QFile f(QStringLiteral(STOCKLE_SOURCE_DIR "/assets/食材T/") + name);
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    QStringList lines = QString::fromUtf8(f.readAll()).split(QStringLiteral("\n"));
+    for (QString& l : lines)
+        if (l.endsWith(u'\r'))
+            l.chop(1);
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    WriteTextFile(to, lines);
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A program folder whose data folder holds the basic information of the kitchen sample, a tree of
+// 200 categories and a master of `items` lines.
+struct DataFolder {
+    QTemporaryDir dir;
+    QByteArray basicBytes, treeBytes, masterBytes;
+    explicit DataFolder(int items)
+    {
+        SetProgramDir(dir.path());
+        ResolveDataFiles();
+        QDir().mkpath(DataDir);
+        WriteSample(QStringLiteral("Prg基本.txt"), BasicInfoFile);
+        WriteTextFile(CategoryFile, TreeFileLines());
+        WriteTextFile(MasterFile, MasterLines(items));
+        basicBytes = FileBytes(BasicInfoFile);
+        treeBytes = FileBytes(CategoryFile);
+        masterBytes = FileBytes(MasterFile);
+    }
+    // Points the data-file names at this folder again (another folder may have moved them).
+    void use() const
+    {
+        SetProgramDir(dir.path());
+        ResolveDataFiles();
+    }
+};
+
+DataFolder& Folder(int items)
+{
+    static std::map<int, std::unique_ptr<DataFolder>> folders;
+    auto& f = folders[items];
+    if (!f)
+        f = std::make_unique<DataFolder>(items);
+    f->use();
+    return *f;
+}
+
+void ResetData()
+{
+    ResetItemMaster();
+    ResetCategoryTree();
+    ResetCategorySums();
+    ResetBasicInfo();
+}
+
+std::map<int, double>& GrowthBase(const std::string& what)
+{
+    static std::map<std::string, std::map<int, double>> medians;
+    return medians[what];
+}
+
+// Records the median subject time per size; with both sizes seen, the growth ratio.
+void RecordGrowth(const std::string& what, int items, double median)
+{
+    auto& m = GrowthBase(what);
+    m[items] = median;
+    if (m.count(Small) && m.count(Large) && m[Small] > 0)
+        RecordRatio("growth_" + what, m[Large] / m[Small], 11);
+}
+
+// --- Start-up load ------------------------------------------------------------------------------
+
+void StartupLoad(benchmark::State& state)
+{
+    const int items = int(state.range(0));
+    DataFolder& folder = Folder(items);
+    UseOkDriver();
+    PairedSamples s;
+    for (auto _ : state) {
+        double t = WallNow();
+        benchmark::DoNotOptimize(DecodeCp932(folder.basicBytes));
+        benchmark::DoNotOptimize(DecodeCp932(folder.treeBytes));
+        benchmark::DoNotOptimize(DecodeCp932(folder.masterBytes));
+        s.floor.push_back(WallNow() - t);
+
+        ResetData();
+        t = WallNow();
+        LoadStartupData();
+        s.subject.push_back(WallNow() - t);
+        if (MasterList.size() != items || FindItem(QStringLiteral(u"品目7号")) != 7)
+            state.SkipWithError("the master did not load");
+    }
+    s.report(state);
+    if (items == Small)
+        RecordRatio("startup_load", s.ratio(), 2.5);
+    RecordGrowth("load", items, Median(s.subject));
+    ResetData();
+}
+BENCHMARK(StartupLoad)->Arg(Small)->Arg(Large)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// --- Registering the master ---------------------------------------------------------------------
+
+// The item master screen's frame on a bare grid and tree, as the screen sets it up.
+struct MasterFrame {
+    GridModel grid;
+    TreeModel tree;
+    std::unique_ptr<SheetEditor> ed;
+    std::unique_ptr<MasterScreenRules> rules;
+    MasterFrame()
+    {
+        SetUpMasterGrid(grid);
+        grid.setRowCount(MinRows + 1);
+        ed = std::make_unique<SheetEditor>(grid, tree);
+        ed->FmCreate(QStringLiteral("VtMasF"), SheetKind::ItemMaster, MasterField::Category, false);
+        rules = std::make_unique<MasterScreenRules>(*ed);
+        rules->activate([this] { ed->FmActivate(); });
+    }
+};
+
+void MasterRegister(benchmark::State& state)
+{
+    const int items = int(state.range(0));
+    Folder(items);
+    App();
+    UseOkDriver();
+    ResetData();
+    LoadStartupData();
+    PairedSamples s;
+    {
+        MasterFrame frame;
+        for (auto _ : state) {
+            double t = WallNow();
+            const QString text = MasterList.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+            benchmark::DoNotOptimize(EncodeCp932(text));
+            s.floor.push_back(WallNow() - t);
+
+            t = WallNow();
+            const auto result = frame.rules->registerMaster();
+            frame.rules->close();
+            s.subject.push_back(WallNow() - t);
+            if (result != MasterScreenRules::Registered::Yes || MasterList.size() != items)
+                state.SkipWithError("the master was not registered");
+        }
+    }
+    s.report(state);
+    if (items == Small)
+        RecordRatio("master_register", s.ratio(), 2);
+    RecordGrowth("register", items, Median(s.subject));
+    ResetData();
+}
+BENCHMARK(MasterRegister)->Arg(Small)->Arg(Large)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// --- Grid fill and paint ------------------------------------------------------------------------
+
+// The floor: a model that holds the lines whole and cuts out a field when the view asks.
+class PlainLineModel : public QAbstractTableModel {
+public:
+    void setLines(const QStringList& lines)
+    {
+        beginResetModel();
+        lines_ = lines;
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : int(lines_.size()); }
+    int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : 14; }
+    QVariant data(const QModelIndex& i, int role) const override
+    {
+        if (role != Qt::DisplayRole || i.column() == 0)
+            return {};
+        return QStringView(lines_.at(i.row())).split(u',').value(i.column() - 1).toString();
+    }
+    QVariant headerData(int s, Qt::Orientation o, int role) const override
+    {
+        if (role != Qt::DisplayRole)
+            return {};
+        return o == Qt::Vertical ? QVariant(QString::number(s + 1)) : QVariant(QStringLiteral("C%1").arg(s));
+    }
+
+private:
+    QStringList lines_;
+};
+
+void GridFillPaint(benchmark::State& state)
+{
+    App();
+    const QStringList lines = MasterLines(Small);
+    PlainLineModel plainModel;
+    QTableView plain;
+    plain.setModel(&plainModel);
+    plain.verticalHeader()->setDefaultSectionSize(20);
+    plain.resize(900, 600);
+    plain.show();
+
+    TSGridEx grid;
+    SetUpMasterGrid(grid.grid());
+    grid.resize(900, 600);
+    grid.show();
+    QCoreApplication::processEvents();
+
+    QImage image(900, 600, QImage::Format_ARGB32_Premultiplied);
+    PairedSamples s;
+    for (auto _ : state) {
+        plainModel.setLines({});
+        ListToGrid(grid.grid(), {});
+        QCoreApplication::processEvents();
+
+        double t = WallNow();
+        plainModel.setLines(lines);
+        {
+            QPainter p(&image);
+            plain.render(&p);
+        }
+        s.floor.push_back(WallNow() - t);
+
+        t = WallNow();
+        ListToGrid(grid.grid(), lines);
+        {
+            QPainter p(&image);
+            grid.render(&p);
+        }
+        s.subject.push_back(WallNow() - t);
+        if (grid.grid().RowCount() < Small)
+            state.SkipWithError("the grid lost rows");
+    }
+    s.report(state);
+    RecordRatio("grid_fill_paint", s.ratio(), 1.5);
+}
+BENCHMARK(GridFillPaint)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// --- Category switch ----------------------------------------------------------------------------
+
+void CategorySwitch(benchmark::State& state)
+{
+    const int items = int(state.range(0));
+    App();
+    ResetData();
+    TreeModel tree;
+    ReadTreeLines(tree, TreeFileLines());
+    RefreshCategoryLists(tree);
+    TanaBase.CategoryNames = CategoryNames().join(u',');
+    const QStringList lines = MasterLines(items);
+
+    TSGridEx view;
+    SetUpMasterGrid(view.grid());
+    view.resize(900, 600);
+    view.show();
+    QCoreApplication::processEvents();
+    QImage image(900, 600, QImage::Format_ARGB32_Premultiplied);
+    auto paint = [&] {
+        QPainter p(&image);
+        view.render(&p);
+    };
+
+    const int node = 57;
+    const QString names = SubtreeNames(tree, node);
+    QStringList rows = lines;
+    int current = -1;
+    ShowNodeRows(view.grid(), rows, current, 0, MasterField::Category, 0, SubtreeNames(tree, 0), QString());
+    PairedSamples s;
+    for (auto _ : state) {
+        QStringList sorted = lines;
+        sorted.detach();
+        double t = WallNow();
+        SortRowsByCategory(sorted, MasterField::Category);
+        s.floor.push_back(WallNow() - t);
+        benchmark::DoNotOptimize(sorted.data());
+
+        t = WallNow();
+        ShowNodeRows(view.grid(), rows, current, node, MasterField::Category, 0, names, QString());
+        paint();
+        ShowNodeRows(view.grid(), rows, current, 0, MasterField::Category, 0, SubtreeNames(tree, 0), tree.text(node));
+        paint();
+        s.subject.push_back(WallNow() - t);
+        if (LastUsedRow(view.grid()) != items)
+            state.SkipWithError("rows lost while switching");
+    }
+    s.report(state);
+    if (items == Small)
+        RecordRatio("category_switch", s.ratio(), 2);
+    RecordGrowth("switch", items, Median(s.subject));
+    ResetData();
+}
+BENCHMARK(CategorySwitch)->Arg(Small)->Arg(Large)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// --- Peak memory --------------------------------------------------------------------------------
+// A fresh copy of this program starts as the program does (menu, start-up data, screens), opens
+// the item master and reports its whole peak resident size.
+
+constexpr const char* PeakEnv = "STOCKLE_BENCH_PEAK";
+
+long StatusKb(const char* key)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(key, 0) == 0)
+            return std::atol(line.c_str() + std::string(key).size());
+    return -1;
+}
+
+void PeakChild(benchmark::State& state)
+{
+    const std::string env = std::getenv(PeakEnv);
+    const auto semi = env.find(';');
+    const QString programDir = QString::fromStdString(env.substr(0, semi));
+    // With STOCKLE_BENCH_PEAK_STAGES set, the resident sizes along the way go to stderr.
+    const bool stages = std::getenv("STOCKLE_BENCH_PEAK_STAGES") != nullptr;
+    auto stage = [stages](const char* what) {
+        if (stages)
+            std::fprintf(stderr, "%-24s rss %6ld kB  peak %6ld kB\n", what, StatusKb("VmRSS:"), StatusKb("VmHWM:"));
+    };
+    for (auto _ : state) {
+        stage("before Qt");
+        App();
+        stage("application");
+        UseOkDriver();
+        SetProgramDir(programDir);
+        std::unique_ptr<Screens> screens = CreateScreens(nullptr);
+        stage("screens and data");
+        screens->menu->show();
+        QCoreApplication::processEvents();
+        stage("menu shown");
+        screens->master->show();
+        QCoreApplication::processEvents();
+        stage("master shown");
+        const bool ok = MasterList.size() == Small && LastUsedRow(screens->master->TInpSgFm1->SGridEx1->grid()) == Small;
+        std::ofstream(env.substr(semi + 1)) << (ok ? StatusKb("VmHWM:") : -1) << '\n';
+        screens->master->hide();
+    }
+}
+
+const bool peakChildRegistered = [] {
+    if (std::getenv(PeakEnv))
+        benchmark::RegisterBenchmark("PeakChild", PeakChild)->Iterations(1);
+    return true;
+}();
+
+void PeakMemory(benchmark::State& state)
+{
+    DataFolder& folder = Folder(Small);
+    const QString result = folder.dir.filePath(QStringLiteral("peak.txt"));
+    for (auto _ : state) {
+        QFile::remove(result);
+        const std::string env = folder.dir.path().toStdString() + ';' + result.toStdString();
+        const pid_t pid = fork();
+        if (pid == 0) {
+            setenv(PeakEnv, env.c_str(), 1);
+            const int devnull = ::open("/dev/null", O_WRONLY);
+            dup2(devnull, 1);
+            dup2(devnull, 2);
+            execl("/proc/self/exe", "stockle_bench", "--benchmark_filter=^PeakChild/", nullptr);
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }
+    std::ifstream in(result.toStdString());
+    long kb = -1;
+    in >> kb;
+    if (kb <= 0) {
+        state.SkipWithError("the measuring copy did not report");
+        return;
+    }
+    const double fileBytes = double(folder.masterBytes.size());
+    state.counters["peak_MiB"] = kb / 1024.0;
+    state.counters["file_MiB"] = fileBytes / (1024.0 * 1024.0);
+    RecordRatio("peak_memory", kb * 1024.0 / fileBytes, 6);
+}
+BENCHMARK(PeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// --- Cold start ---------------------------------------------------------------------------------
+// The program and a bare Qt program with one empty main window, each started offscreen with the
+// switch that ends it after its first paint, in turns; wall time from start to the first paint.
+
+// Wall time from starting the program to its report of the first paint (the shutdown after it
+// is not waited for); -1 when it never reported.
+double RunToFirstPaint(const char* program)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return -1;
+    const double t = WallNow();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        setenv("STOCKLE_QUIT_AFTER_PAINT", "1", 1);
+        const int devnull = ::open("/dev/null", O_WRONLY);
+        dup2(fds[1], 1);
+        dup2(devnull, 2);
+        close(fds[0]);
+        execl(program, program, nullptr);
+        _exit(127);
+    }
+    close(fds[1]);
+    std::string said;
+    char buf[64];
+    double elapsed = -1;
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) {
+        said.append(buf, size_t(n));
+        if (said.find("painted\n") != std::string::npos) {
+            elapsed = WallNow() - t;
+            break;
+        }
+    }
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? elapsed : -1;
+}
+
+void ColdStart(benchmark::State& state)
+{
+    // The program finds its data folder beside itself: a copy of it in a folder holding the
+    // kitchen sample as its data.
+    QTemporaryDir dir;
+    const QString program = dir.filePath(QStringLiteral("stockle"));
+    QFile::copy(QStringLiteral(STOCKLE_PROGRAM), program);
+    QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QDir().mkpath(dir.filePath(QStringLiteral("text")));
+    for (const QString& name : QDir(QStringLiteral(STOCKLE_SOURCE_DIR "/assets/食材T")).entryList(QDir::Files))
+        WriteSample(name, dir.filePath(QStringLiteral("text/") + name));
+    const std::string programPath = program.toStdString();
+    PairedSamples s;
+    // One start of each first, so both find their libraries in the page cache.
+    RunToFirstPaint(STOCKLE_BARE_START);
+    RunToFirstPaint(programPath.c_str());
+    for (auto _ : state) {
+        const double bare = RunToFirstPaint(STOCKLE_BARE_START);
+        const double real = RunToFirstPaint(programPath.c_str());
+        if (bare < 0 || real < 0) {
+            state.SkipWithError("a start did not end after its first paint");
+            return;
+        }
+        s.floor.push_back(bare);
+        s.subject.push_back(real);
+    }
+    s.report(state);
+    RecordRatio("cold_start", s.ratio(), 1.5);
+}
+BENCHMARK(ColdStart)->Unit(benchmark::kMillisecond)->Iterations(11);
+
+} // namespace
