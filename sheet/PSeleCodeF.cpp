@@ -90,7 +90,8 @@ TPSeleCodeF::TPSeleCodeF(QWidget* parent) : QDialog(parent)
     TabC1->setObjectName(QStringLiteral("TabC1"));
     TabC1->setDrawBase(false);
     TabC1->setExpanding(false);
-    TabC1->setStyleSheet(QStringLiteral("QTabBar::tab { min-width: 22px; max-width: 22px; padding: 2px 0px; }"));
+    TabC1->setStyleSheet(QStringLiteral("QTabBar::tab { min-width: 22px; max-width: 22px; padding: 2px 0px; }"
+                                 "QTabBar::tab:selected { background: white; font-weight: bold; }"));
     for (const QString& tab : SearchTabs())
         TabC1->addTab(tab);
     ml->addWidget(TabC1);
@@ -119,10 +120,12 @@ TPSeleCodeF::TPSeleCodeF(QWidget* parent) : QDialog(parent)
     SkV_Fm1->Lv->setColumnCount(5);
     SkV_Fm1->Lv->setHeaderLabels({QStringLiteral("no"), QStringLiteral(u"食品名"), QStringLiteral(u"量"),
                                   QStringLiteral(u"単位"), QStringLiteral("cd")});
-    SkV_Fm1->Lv->header()->resizeSection(KeyCol, 2);
-    SkV_Fm1->Lv->header()->resizeSection(NameCol, 104);
-    SkV_Fm1->Lv->header()->resizeSection(QtyCol, 48);
-    SkV_Fm1->Lv->header()->resizeSection(UnitCol, 36);
+    // The order key only orders the lines; it is not shown.
+    SkV_Fm1->Lv->setColumnHidden(KeyCol, true);
+    SkV_Fm1->Lv->header()->resizeSection(NameCol, 96);
+    SkV_Fm1->Lv->header()->resizeSection(QtyCol, 44);
+    SkV_Fm1->Lv->header()->resizeSection(UnitCol, 32);
+    SkV_Fm1->Lv->header()->resizeSection(LineCol, 30);
     bl->addWidget(SkV_Fm1);
     Splitter->setStretchFactor(0, 0);
     Splitter->setStretchFactor(1, 1);
