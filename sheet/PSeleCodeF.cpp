@@ -252,8 +252,6 @@ void TPSeleCodeF::Prepare(const Question& q)
 Answer TPSeleCodeF::Execute(const Question& q)
 {
     Prepare(q);
-    if (q.parent && parentWidget() != q.parent)
-        setParent(q.parent, windowFlags());
     const int r = exec();
     if (r != QDialog::Accepted)
         return Answer{1, {}, {}};

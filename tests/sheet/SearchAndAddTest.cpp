@@ -1,6 +1,7 @@
 #include "sheet/PSeleCodeF.h"
 #include "sheet/SeleCodeRules.h"
 
+#include "base/Settings.h"
 #include "controls/CuteButton.h"
 #include "controls/TrView.h"
 #include "data/CategoryTree.h"
@@ -339,6 +340,35 @@ TEST_F(SeleCodeDialog, RegisterReturnsTheBasketBackReturnsNothing)
         d.TFormChFm1->SaveBtn->click();
     });
     EXPECT_FALSE(SearchAndAdd(Tree(), Items(), result, 0, QString()));
+}
+
+TEST_F(SeleCodeDialog, BasketWidthIsRememberedAcrossRuns)
+{
+    WriteSettingInt(QStringLiteral("PSeleCodeF"), QStringLiteral("ShokuPWidth"), 5);
+    {
+        TPSeleCodeF d;
+        d.Prepare(AddQuestion(0));
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        EXPECT_EQ(d.basketWidth(), 210); // a stored width below 10 counts as the default
+        d.ListV1->setCurrentRow(0);
+        driver_.answer(Answer{0, QStringLiteral("1"), {}});
+        QTest::keyClick(d.ListV1, Qt::Key_Return);
+        EXPECT_EQ(d.Splitter->sizes().value(2), 210);
+        // The user drags the basket wider.
+        QList<int> sizes = d.Splitter->sizes();
+        sizes[1] -= 40;
+        sizes[2] += 40;
+        d.Splitter->setSizes(sizes);
+        Q_EMIT d.Splitter->splitterMoved(0, 2);
+        EXPECT_EQ(d.basketWidth(), 250);
+    }
+    EXPECT_EQ(ReadSettingInt(QStringLiteral("PSeleCodeF"), QStringLiteral("ShokuPWidth"), 0), 250);
+    TPSeleCodeF again;
+    again.Prepare(AddQuestion(0));
+    again.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&again));
+    EXPECT_EQ(again.basketWidth(), 250);
 }
 
 // A picture of the dialog for the eye: STOCKLE_SHOTS names the folder it goes to.
