@@ -2,6 +2,8 @@
 
 #include "app/Startup.h"
 #include "app/VtMenuF.h"
+#include "data/CategoryTree.h"
+#include "dialogs/SelectTv.h"
 #include "master/VtMasF.h"
 #include "print/PrintSettings.h"
 #include "stocktake/VtOrosiF.h"
@@ -52,6 +54,8 @@ void ConnectPrinting(Screens& screens)
         TVtMasF::TablePrintHook() = [master](const MasterTablePrint& job) {
             TablePrint(*master->TInpSgFm1->SGridEx1, PrintOptions(job));
         };
+        // The tables to print are chosen in the category selection dialog over the tree.
+        TVtMasF::SelectTablesHook() = TableChoiceOver(&CategoryTree, 12);
         master->updateHookButtons();
     }
     TVtOrosiF::ScreenCopyHook() = screenCopy;
@@ -62,6 +66,7 @@ void ConnectPrinting(Screens& screens)
             o.printedColumns = QSet<int>(job.columns.cbegin(), job.columns.cend());
             TablePrint(*stocktake->TInpSgFm1->SGridEx1, o);
         };
+        TVtOrosiF::SelectTablesHook() = TableChoiceOver(&CategoryTree, 12);
         stocktake->updateHookButtons();
     }
 }

@@ -19,6 +19,7 @@
 #include "dialogs/RealDriver.h"
 #include "sheet/PSeleCodeF.h"
 #include "master/VtMasF.h"
+#include "sheet/SeleCodeRules.h"
 #include "stocktake/VtOrosiF.h"
 #include "master/VtananewF.h"
 #include "order/OrderDialogs.h"
@@ -136,6 +137,12 @@ std::unique_ptr<Screens> CreateScreens(RealDriver* driver)
     screens->stocktake = std::make_unique<TVtOrosiF>();
     TVtOrosiF* stocktake = screens->stocktake.get();
     TVtOrosiF::ItemMasterHook() = [master] { master->exec(); };
+    // 追加: the items of the master picked in the search-and-add dialog.
+    TVtOrosiF::SearchAddHook() = [](TreeModel& tree, int node, const QString& quantityFormat) {
+        QStringList picked;
+        SearchAndAdd(tree, MasterList, picked, node, quantityFormat);
+        return picked;
+    };
     screens->menu->setScreen(MenuEntry::Stocktake, [stocktake] { return stocktake->exec() == QDialog::Accepted ? 1 : 0; });
     if (driver) {
         driver->RegisterDialog(KitchenCalcKind(), screens->calc->Handler());
