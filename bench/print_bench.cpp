@@ -1,0 +1,162 @@
+// The table printout into a PDF file, as ratios against a bare painter drawing the same cell texts
+// and lines at the same positions on the same PDF device, and 50,000 rows against 5,000.
+#include "print/PagePainter.h"
+#include "print/Printer.h"
+#include "print/TablePrint.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+
+namespace {
+
+QApplication& PrintBenchApp()
+{
+    static int argc = 1;
+    static char name[] = "print_bench";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication* app = qobject_cast<QApplication*>(QCoreApplication::instance())
+                                   ? qobject_cast<QApplication*>(QCoreApplication::instance())
+                                   : new QApplication(argc, argv);
+    return *app;
+}
+
+// An 8-column table of `rows` item rows.
+class BenchSource : public TablePrintSource {
+public:
+    explicit BenchSource(int rows) : rows_(rows)
+    {
+        for (int c = 0; c < 8; ++c) {
+            PrintColumn col;
+            col.caption = QStringLiteral(u"列%1").arg(c);
+            col.width = c == 0 ? 30 : 90;
+            col.alignment = c >= 5 ? taRightJustify : taLeftJustify;
+            cols_ << col;
+        }
+    }
+    int columnCount() const override { return 8; }
+    int rowCount() const override { return rows_ + 1; }
+    PrintColumn column(int col) const override { return cols_.value(col); }
+    QString cell(int col, int row) const override
+    {
+        return col == 0 ? QString::number(row) : QStringLiteral(u"品%1-%2").arg(row).arg(col);
+    }
+    bool striped() const override { return false; }
+    int screenWidth() const override { return 30 + 7 * 90; }
+
+private:
+    int rows_;
+    QList<PrintColumn> cols_;
+};
+
+TablePrintOptions Options()
+{
+    TablePrintOptions o;
+    o.title = QStringLiteral(u"棚卸表");
+    o.rowsPerPage = 40;
+    return o;
+}
+
+QTemporaryDir& Dir()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+double PrintTable(int rows)
+{
+    const BenchSource s(rows);
+    SetPrintOutputFile(Dir().filePath(QStringLiteral("table.pdf")));
+    QElapsedTimer t;
+    t.start();
+    TablePrint(s, Options());
+    return double(t.nsecsElapsed());
+}
+
+// The same texts and ruled lines at the planned positions, drawn with a bare painter.
+double BarePainter(int rows)
+{
+    const BenchSource s(rows);
+    SetPrintOutputFile(Dir().filePath(QStringLiteral("bare.pdf")));
+    QPrinter& printer = ProcessPrinter();
+    SetPrinterOrientation(PrintOrientation::Portrait);
+    const PrintMetrics m = ReadPrintMetrics(printer);
+    const TablePlan plan = PlanTablePrint(m, s, Options());
+    QElapsedTimer t;
+    t.start();
+    QPainter p(&printer);
+    QFont font = PrintFont(9);
+    p.setFont(font);
+    const QFontMetrics fm(font, p.device());
+    bool first = true;
+    for (const PlannedPage& page : plan.pages) {
+        if (!first)
+            printer.newPage();
+        first = false;
+        const DotRect table = plan.layout.table;
+        for (int j = 1; j < plan.rowsPerPage; ++j)
+            p.drawLine(table.left, plan.rowRect(j).top, table.right, plan.rowRect(j).top);
+        for (const PlannedColumn& c : page.columns)
+            p.drawLine(c.right, table.top, c.right, table.bottom);
+        p.drawRect(table.toQRect());
+        for (int j = 0; j < plan.rowsPerPage; ++j) {
+            const int row = page.rows[j];
+            if (row < 0)
+                continue;
+            const DotRect r = plan.rowRect(j);
+            for (const PlannedColumn& c : page.columns) {
+                if (c.source < 0 || c.width <= 0)
+                    continue;
+                const QString text = row == 0 ? s.column(c.source).caption : s.cell(c.source, row);
+                const int w = fm.horizontalAdvance(text);
+                const int x = s.column(c.source).alignment == taRightJustify ? c.right - CmToDots(m, 0.08) - w
+                                                                            : c.left + CmToDots(m, 0.05);
+                p.drawText(QPoint(x, r.top + (r.height() - fm.height()) / 2 + fm.ascent()), text);
+            }
+        }
+    }
+    p.end();
+    return double(t.nsecsElapsed());
+}
+
+void Report(const char* name, double value, double limit)
+{
+    std::printf("ratio %s = %.2f (limit %.1f) %s\n", name, value, limit, value <= limit ? "ok" : "OVER");
+}
+
+void BM_TablePrintVsBarePainter(benchmark::State& state)
+{
+    PrintBenchApp();
+    double base = 0, work = 0;
+    for (auto _ : state) {
+        base += BarePainter(5000);
+        work += PrintTable(5000);
+    }
+    SetPrintOutputFile(QString());
+    state.counters["ratio"] = work / base;
+    Report("table_print_5000_vs_bare_painter", work / base, 1.5);
+}
+BENCHMARK(BM_TablePrintVsBarePainter)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_TablePrint50000Vs5000(benchmark::State& state)
+{
+    PrintBenchApp();
+    double small = 0, large = 0;
+    for (auto _ : state) {
+        small += PrintTable(5000);
+        large += PrintTable(50000);
+    }
+    SetPrintOutputFile(QString());
+    state.counters["ratio"] = large / small;
+    Report("table_print_50000_vs_5000", large / small, 11);
+}
+BENCHMARK(BM_TablePrint50000Vs5000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
