@@ -218,7 +218,8 @@ bool TVtReportF::DenPrin()
     o.organisation = CompLb->text();
     o.totalLine = QStringLiteral(u"合計 %1").arg(LbGoukei2->text());
     o.dateLine = QStringLiteral(u"作成日 %1").arg(CurrentDateTime().date().toString(QStringLiteral("yyyy/MM/dd")));
-    return TablePrint(*SGridEx1, o);
+    // Every column on the one page, whatever part of the grid the window shows.
+    return TablePrint(GridPrintSource(g), o);
 }
 
 void TVtReportF::PrintBtnClick()
