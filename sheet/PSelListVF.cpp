@@ -84,7 +84,9 @@ QString StockListCountText(const GridModel& grid)
 
 QString StockListQuestion(int mode, const QString& countText)
 {
-    const QString count = QStringLiteral(u",選択されている品目は%1件です。").arg(countText);
+    // The label is right-aligned with blanks, and blanks part the lines of a message: the count
+    // goes in without them so that its line stays whole.
+    const QString count = QStringLiteral(u",選択されている品目は%1件です。").arg(countText.trimmed());
     if (IsOrder(mode))
         return QStringLiteral(u"表示中の発注デ－タを在庫に加算します。") + count
                + QStringLiteral(u",,選択品目の発注量を在庫に,加算してよろしいですか？");

@@ -52,9 +52,9 @@ TEST(ConfirmStockList, CaptionsAndQuestionFollowTheMode)
     };
     const Case cases[] = {
         {1, u"調査済"_s, u"在庫量"_s,
-         u"表示中の棚卸デ－タを在庫量とします。,選択されている品目は   2件です。,,選択品目の棚卸量を在庫量としてよろしいですか？"_s},
+         u"表示中の棚卸デ－タを在庫量とします。,選択されている品目は2件です。,,選択品目の棚卸量を在庫量としてよろしいですか？"_s},
         {2, u"使用日"_s, u"発注量"_s,
-         u"表示中の発注デ－タを在庫に加算します。,選択されている品目は   2件です。,,選択品目の発注量を在庫に,加算してよろしいですか？"_s},
+         u"表示中の発注デ－タを在庫に加算します。,選択されている品目は2件です。,,選択品目の発注量を在庫に,加算してよろしいですか？"_s},
     };
     for (const Case& c : cases) {
         GridModel g;
@@ -123,7 +123,7 @@ TEST_F(ConfirmListForm, NoToTheQuestionKeepsTheListOpen)
     ASSERT_EQ(driver.askedCount(Kind::Confirm), 1);
     EXPECT_EQ(driver.last().title, u"確認"_s);
     EXPECT_EQ(driver.last().defaultButton, 1);
-    EXPECT_TRUE(driver.last().lines.contains(u"選択されている品目は   3件です。"_s));
+    EXPECT_TRUE(driver.last().lines.contains(u"選択されている品目は3件です。"_s));
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.result(), 0);
 
