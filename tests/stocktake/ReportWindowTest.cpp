@@ -56,15 +56,13 @@ TEST_F(ReportWindowTest, FormInitFillsGridAndLabels)
 TEST_F(ReportWindowTest, PrintsTheWholeReportOnOnePage)
 {
     // More nodes than any page's default rows: the report still takes one page.
-    std::initializer_list<std::pair<int, const char16_t*>> unused{};
-    (void)unused;
     tree.clear();
     tree.append(u"全体"_s, 0);
     QStringList many;
     for (int i = 0; i < 60; ++i) {
         const QString name = u"分類%1"_s.arg(i);
         tree.append(name, 1);
-        many << u"1,品%1,%2,%1,個,10,%3,"_s.arg(i).arg(name).arg(i * 10);
+        many << u"1,品%1,,%2,個,,10,,,%1,,,"_s.arg(i).arg(name); // item master lines
     }
     RefreshCategoryLists(tree);
     PdfOutput pdf;
@@ -79,6 +77,7 @@ TEST_F(ReportWindowTest, PrintsTheWholeReportOnOnePage)
     EXPECT_TRUE(text.contains(u"作成日 2026/12/14"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"本社・厨房"_s));
     EXPECT_TRUE(InOrder(text, {u"分類0"_s, u"分類30"_s, u"分類59"_s}));
+    EXPECT_TRUE(text.contains(u"合計 ¥17,700"_s)) << text.toStdString(); // 10 × (0 + … + 59)
     if (qEnvironmentVariableIsSet("STOCKLE_REPORT_SHOTS")) {
         const QString out = qEnvironmentVariable("STOCKLE_REPORT_SHOTS");
         QFile::copy(pdf.path(), out + u"/report.pdf"_s);
