@@ -4,6 +4,8 @@
 #include "base/SelectList.h"
 #include "base/TextConv.h"
 #include "controls/CuteButton.h"
+#include "dialogs/FormChFm.h"
+#include "master/MasterScreenRules.h"
 #include "print/PdfSupport.h"
 #include "print/PrintSettings.h"
 #include "sheet/GridModel.h"
@@ -11,9 +13,11 @@
 #include "sheet/SGridEx.h"
 #include "stocktake/VtReportF.h"
 #include "support/ScriptedDriver.h"
+#include "support/WhenModal.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <type_traits>
 
 namespace {
 
@@ -133,4 +137,25 @@ TEST_F(ReportWindowTest, ShownWindowTakesStoredWidthsAndColour)
     form.close();
 }
 
+TEST_F(ReportWindowTest, StockReportShowOpensTheFilledReportUntilItIsClosed)
+{
+    const QStringList master = {u"1,キャベツ,ｷｬﾍﾞﾂ,葉物,個,,198,,,3,,,"_s};
+    bool seen = false;
+    WhenModal([&seen](QWidget* w) {
+        auto* form = qobject_cast<TVtReportF*>(w);
+        ASSERT_NE(form, nullptr);
+        seen = true;
+        EXPECT_EQ(form->windowTitle(), u"在庫集計表"_s);
+        EXPECT_EQ(form->LbGoukei2->text(), u"¥594"_s);
+        EXPECT_EQ(form->tanaTukiCBox->currentText(), u"１２月"_s);
+        form->TFormChFm1->FormAbortBtn->click();
+    });
+    EXPECT_FALSE(StockReportShow(tree, master, 2, {}, {}));
+    EXPECT_TRUE(seen);
+}
+
 } // namespace
+
+// The item master screen calls its report through a hook of its own signature.
+static_assert(std::is_assignable_v<MasterScreenRules::StockReport&, decltype(&StockReportShow)>,
+              "StockReportShow fits the item master's report hook");
