@@ -118,7 +118,10 @@ TEST_F(ConfirmListForm, DeleteRemovesTheSelectedRowsAndRecounts)
 TEST_F(ConfirmListForm, NoToTheQuestionKeepsTheListOpen)
 {
     driver.answerButton(1); // NO
+    form.StatusBar1->setText(u"　棚卸・在庫量-＞品目ﾏｽﾀ-・在庫へ。在庫に上書きしないﾃﾞ-ﾀは削除！"_s);
     form.show();
+    if (qEnvironmentVariableIsSet("STOCKLE_REPORT_SHOTS"))
+        form.grab().save(qEnvironmentVariable("STOCKLE_REPORT_SHOTS") + u"/confirm.png"_s);
     form.OkBtn->click();
     ASSERT_EQ(driver.askedCount(Kind::Confirm), 1);
     EXPECT_EQ(driver.last().title, u"確認"_s);
