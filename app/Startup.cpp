@@ -20,7 +20,9 @@
 #include "sheet/PSeleCodeF.h"
 #include "master/VtMasF.h"
 #include "sheet/SeleCodeRules.h"
+#include "stocktake/StockUpdate.h"
 #include "stocktake/VtOrosiF.h"
+#include "stocktake/VtReportF.h"
 #include "master/VtananewF.h"
 #include "order/OrderDialogs.h"
 #include "print/PrintSettings.h"
@@ -137,6 +139,12 @@ std::unique_ptr<Screens> CreateScreens(RealDriver* driver)
     screens->stocktake = std::make_unique<TVtOrosiF>();
     TVtOrosiF* stocktake = screens->stocktake.get();
     TVtOrosiF::ItemMasterHook() = [master] { master->exec(); };
+    // 在庫更新: the counted quantities confirmed into the master; 報告書: the stock summary report.
+    TVtOrosiF::StockUpdateHook() = [](const QStringList& rows) { StocktakeToMaster(rows); };
+    const auto report = [](TreeModel& tree, const QStringList& rows, int kind, const QString& total,
+                           const QString& month) { StockReportShow(tree, rows, kind, total, month); };
+    TVtOrosiF::StockReportHook() = report;
+    TVtMasF::StockReportHook() = report;
     // 追加: the items of the master picked in the search-and-add dialog.
     TVtOrosiF::SearchAddHook() = [](TreeModel& tree, int node, const QString& quantityFormat) {
         QStringList picked;
