@@ -3,7 +3,9 @@
 #include "app/Startup.h"
 #include "app/VtMenuF.h"
 #include "master/VtMasF.h"
+#include "order/VtOrdaF.h"
 #include "print/PrintSettings.h"
+#include "order/OrderForm.h"
 #include "print/TablePrint.h"
 #include "sheet/InpSgFm.h"
 #include "sheet/SGridEx.h"
@@ -50,6 +52,24 @@ void ConnectPrinting(Screens& screens)
         };
         master->updateHookButtons();
     }
+    ConnectOrderPrinting(screens.order.get());
+}
+
+void ConnectOrderPrinting(TVtOrdaF* order)
+{
+    TVtOrdaF::ScreenCopyHook() = [](QWidget* window) { ScreenCopyPrint(window); };
+    TVtOrdaF::PrintSetupHook() = [](int& orientation) {
+        QWidget* parent = QApplication::activeWindow();
+        return PrintSetupAsk(orientation, parent);
+    };
+    // Every chosen partner's form goes into one document, each numbered from page 1.
+    TVtOrdaF::PrintDocumentHook() = InOnePrintDocument;
+    if (!order)
+        return;
+    TVtOrdaF::TablePrintHook() = [order](const OrderFormPrint& job) {
+        TablePrint(*order->TInpSgFm1->SGridEx1, OrderFormOptions(job));
+    };
+    order->updateHookButtons();
 }
 
 void SavePrintSettings()

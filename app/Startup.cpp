@@ -21,6 +21,7 @@
 #include "stocktake/VtOrosiF.h"
 #include "master/VtananewF.h"
 #include "order/OrderDialogs.h"
+#include "order/VtOrdaF.h"
 #include "print/PrintSettings.h"
 
 #include <QDir>
@@ -110,6 +111,7 @@ Screens::~Screens()
 {
     SavePrintSettings();
     calc.reset();
+    order.reset();
     stocktake.reset();
     master.reset();
     menu.reset();
@@ -133,6 +135,11 @@ std::unique_ptr<Screens> CreateScreens(RealDriver* driver)
     TVtOrosiF* stocktake = screens->stocktake.get();
     TVtOrosiF::ItemMasterHook() = [master] { master->exec(); };
     screens->menu->setScreen(MenuEntry::Stocktake, [stocktake] { return stocktake->exec() == QDialog::Accepted ? 1 : 0; });
+    // 8. The order sheet, opened from " 発　注"; its 品目マスタ－保守 shows the item master too.
+    screens->order = std::make_unique<TVtOrdaF>();
+    TVtOrdaF* order = screens->order.get();
+    TVtOrdaF::ItemMasterHook() = [master] { master->exec(); };
+    screens->menu->setScreen(MenuEntry::Order, [order] { return order->exec() == QDialog::Accepted ? 1 : 0; });
     if (driver) {
         driver->RegisterDialog(KitchenCalcKind(), screens->calc->Handler());
         driver->RegisterDialog(EditItemRowKind(), RunEditItemRow);

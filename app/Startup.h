@@ -8,6 +8,7 @@ class DataFolderLock;
 class RealDriver;
 class TPCalcF;
 class TVtMasF;
+class TVtOrdaF;
 class TVtOrosiF;
 class TVtMenuF;
 
@@ -36,6 +37,7 @@ struct Screens {
     std::unique_ptr<TPCalcF> calc;
     std::unique_ptr<TVtMasF> master;
     std::unique_ptr<TVtOrosiF> stocktake;
+    std::unique_ptr<TVtOrdaF> order;
     std::unique_ptr<TVtMenuF> menu;
 };
 
