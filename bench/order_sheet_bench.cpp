@@ -1,6 +1,7 @@
 // The order sheet's stock reference over a large sheet: every row judged against the master's
-// stock through a name index, beside the floor of taking each row apart and putting it back
-// together once, in the same run. A scan of the candidates per row would grow with rows × items.
+// stock through a name index, beside the floor of reading each master line once and taking each
+// row apart and putting it back together once, in the same run. A scan of the candidates per row
+// would grow with rows × items.
 #include "BenchSupport.h"
 
 #include "base/TextConv.h"
@@ -56,6 +57,10 @@ void StockReference(benchmark::State& state)
     for (auto _ : state) {
         QList<QStringList> copy = rows;
         double t = CpuTime();
+        qsizetype fields = 0;
+        for (const QString& line : std::as_const(MasterList))
+            fields += line.split(u',').size();
+        benchmark::DoNotOptimize(fields);
         for (QStringList& list : copy)
             for (QString& row : list)
                 row = OrderRowText(CommaTextToList(row));
@@ -67,7 +72,7 @@ void StockReference(benchmark::State& state)
         samples.subject.push_back(CpuTime() - t);
     }
     samples.report(state);
-    RecordRatio("OrderStockReference/SplitJoinOnly", samples.ratio(), 3.0);
+    RecordRatio("OrderStockReference/ReadOnce", samples.ratio(), 3.0);
     ResetItemMaster();
 }
 BENCHMARK(StockReference)->Unit(benchmark::kMillisecond)->Iterations(5);

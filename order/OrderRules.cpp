@@ -54,9 +54,8 @@ QList<Candidate> OrderCandidates()
         const double reorder = ParseFloat(RowLineField(line, MasterField::ReorderPoint).toString());
         const double stock = ParseFloat(RowLineField(line, MasterField::Stock).toString());
         if (reorder > 0 && stock < reorder) {
+            // The row-line rule: blanks are trimmed at the ends of the line only.
             QStringList fields = RowLineBody(line).toString().split(u',');
-            for (QString& f : fields)
-                f = TrimBlanks(f);
             while (fields.size() < MasterField::Count)
                 fields << QString();
             out << Candidate{fields, i};
@@ -353,41 +352,50 @@ void OrderRules::HachuuDataSet(int partner, DateValue useDate)
 
 void OrderRules::ReMake_ORD()
 {
-    QList<Candidate> candidates = OrderCandidates();
-    // The first candidate of each name; a later row of the same item sees the stock left by the
-    // earlier one through the candidate itself.
-    QHash<QString, int> byName;
-    for (int k = int(candidates.size()) - 1; k >= 0; --k)
-        byName.insert(candidates.at(k).fields.at(MasterField::Name), k);
+    // The numbers of each candidate, read once; the stock is carried as a number so that a later
+    // row of the same item sees the stock this row's order brings.
+    struct Reference {
+        double stock, qty, reorder;
+        QString qtyText;
+    };
+    const QList<Candidate> candidates = OrderCandidates();
+    QList<Reference> refs;
+    refs.reserve(candidates.size());
+    QHash<QString, int> byName; // the first candidate of each name
+    byName.reserve(candidates.size());
+    for (int k = 0; k < candidates.size(); ++k) {
+        const QStringList& f = candidates.at(k).fields;
+        refs.append({ParseFloat(f.at(MasterField::Stock)), ParseFloat(f.at(MasterField::OrderQty)),
+                     ParseFloat(f.at(MasterField::ReorderPoint)), f.at(MasterField::OrderQty)});
+        if (!byName.contains(f.at(MasterField::Name)))
+            byName.insert(f.at(MasterField::Name), k);
+    }
     for (QStringList& rows : data_.PartnerRows) {
         for (QString& row : rows) {
             QStringList cells = RowCells(row);
             const auto it = byName.constFind(cells.at(OrderField::Name));
             if (it == byName.constEnd())
                 continue;
-            QStringList& cand = candidates[it.value()].fields;
+            Reference& ref = refs[it.value()];
             const QString oldTotal = cells.at(OrderField::Total);
             double t = ParseFloat(oldTotal);
-            const double s = ParseFloat(cand.at(MasterField::Stock));
-            const QString qText = cand.at(MasterField::OrderQty);
-            const double q = ParseFloat(qText);
-            const double r = ParseFloat(cand.at(MasterField::ReorderPoint));
-            if (t + s > q) {
+            const double s = ref.stock;
+            if (t + s > ref.qty) {
                 cells[OrderField::Remark] = u"*"_s + oldTotal;
                 cells[OrderField::QuantityA] = cells[OrderField::QuantityB] = cells[OrderField::Total] = QString();
                 // The order is dropped: it brings nothing to the stock the next row sees.
                 t = 0;
-            } else if (t + s <= r) {
+            } else if (t + s <= ref.reorder) {
                 cells[OrderField::Remark] = u"*"_s + oldTotal;
-                cells[OrderField::QuantityA] = qText;
+                cells[OrderField::QuantityA] = ref.qtyText;
                 cells[OrderField::QuantityB] = QString();
-                cells[OrderField::Total] = qText;
-                t = q;
+                cells[OrderField::Total] = ref.qtyText;
+                t = ref.qty;
             } else {
-                cand[MasterField::Stock] = FloatText(t + s);
+                ref.stock = t + s;
                 continue;
             }
-            cand[MasterField::Stock] = FloatText(t + s);
+            ref.stock = t + s;
             row = OrderRowText(cells);
         }
     }
