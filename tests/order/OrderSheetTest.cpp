@@ -428,6 +428,21 @@ TEST_F(OrderSheet, RegisteringWarnsOfBlocksNoPartnerTookAndWritesEveryPartner)
     EXPECT_TRUE(rules->skippedBlocks().isEmpty());
 }
 
+TEST_F(OrderSheet, ASaveThatCannotBeDoneWritesNothingAndSaysWhy)
+{
+    openWith({{Row(today, u"玉葱"_s, u"1"_s, u"1"_s, u"\U0001F600"_s)}});
+    driver.clear();
+    EXPECT_FALSE(rules->OrdaSave_Check());
+    ASSERT_EQ(asked(Kind::SaveFile).size(), 1);
+    const QString proposed = asked(Kind::SaveFile).first().extra.value(u"fileName"_s).toString();
+    EXPECT_FALSE(QFileInfo::exists(proposed)) << proposed.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(DataPath(proposed)));
+    ASSERT_EQ(asked(Kind::Notice).size(), 1);
+    EXPECT_EQ(asked(Kind::Notice).first().title, u"発注表の登録"_s);
+    EXPECT_TRUE(LastOrderFile().read().isEmpty());
+    EXPECT_EQ(rowsOf(0).size(), 1) << "the sheet keeps its rows";
+}
+
 TEST_F(OrderSheet, ABrokenFileKeepsTheSheetShown)
 {
     openWith({{Row(today, u"玉葱"_s, u"1"_s, u"1"_s)}});
