@@ -9,6 +9,7 @@
 #include "controls/WinPlace.h"
 #include "data/BasicInfo.h"
 #include "sheet/GridModel.h"
+#include "sheet/GridUtils.h"
 #include "sheet/InpSgFm.h"
 #include "sheet/SGridEx.h"
 
@@ -283,7 +284,12 @@ void TVtOrdaF::TmasCallBtnClick()
 
 void TVtOrdaF::TuikaBtnClick()
 {
+    const int before = LastUsedRow(TInpSgFm1->SGridEx1->grid());
     rules_->TuikaBtnClick(SearchAddHook());
+    const GridModel& g = TInpSgFm1->SGridEx1->grid();
+    // The pointer goes to the name of the first item added.
+    if (LastUsedRow(g) != before)
+        TInpSgFm1->SGridEx1->PointMouseAt(OrderField::Name, g.Row(), PointerSpot::Centre);
 }
 
 void TVtOrdaF::ZaikoSetBtnClick()
