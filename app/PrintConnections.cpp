@@ -5,7 +5,9 @@
 #include "data/CategoryTree.h"
 #include "dialogs/SelectTv.h"
 #include "master/VtMasF.h"
+#include "order/VtOrdaF.h"
 #include "print/PrintSettings.h"
+#include "order/OrderForm.h"
 #include "stocktake/VtOrosiF.h"
 #include "print/TablePrint.h"
 #include "sheet/InpSgFm.h"
@@ -69,6 +71,23 @@ void ConnectPrinting(Screens& screens)
         TVtOrosiF::SelectTablesHook() = TableChoiceOver(&CategoryTree, 12);
         stocktake->updateHookButtons();
     }
+    ConnectOrderPrinting(screens.order.get());
+}
+
+void ConnectOrderPrinting(TVtOrdaF* order)
+{
+    TVtOrdaF::ScreenCopyHook() = [](QWidget* window) { ScreenCopyPrint(window); };
+    TVtOrdaF::PrintSetupHook() = AskPrinter;
+    // Every chosen partner's form goes into one document, each numbered from page 1.
+    TVtOrdaF::PrintDocumentHook() = InOnePrintDocument;
+    // The partners to print are chosen in the selection dialog, as a list of every partner.
+    TVtOrdaF::SelectTablesHook() = TableChoiceOver(nullptr, 12);
+    if (!order)
+        return;
+    TVtOrdaF::TablePrintHook() = [order](const OrderFormPrint& job) {
+        TablePrint(*order->TInpSgFm1->SGridEx1, OrderFormOptions(job));
+    };
+    order->updateHookButtons();
 }
 
 void SavePrintSettings()

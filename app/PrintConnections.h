@@ -3,8 +3,11 @@
 // the screen copies, and the print colours kept in the settings.
 
 struct Screens;
+class TVtOrdaF;
 
 // Reads the table print colours and hooks every created screen's print entries to the printer.
 void ConnectPrinting(Screens& screens);
 // Writes the table print colours back (at program end).
 void SavePrintSettings();
+// The order screen's printer dialog, order forms (one document for several partners) and screen copy.
+void ConnectOrderPrinting(TVtOrdaF* order);

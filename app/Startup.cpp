@@ -25,6 +25,8 @@
 #include "stocktake/VtReportF.h"
 #include "master/VtananewF.h"
 #include "order/OrderDialogs.h"
+#include "order/VtOrdaF.h"
+#include "sheet/PSelListVF.h"
 #include "print/PrintSettings.h"
 
 #include <QDir>
@@ -115,6 +117,7 @@ Screens::~Screens()
     SavePrintSettings();
     seleCode.reset();
     calc.reset();
+    order.reset();
     stocktake.reset();
     master.reset();
     menu.reset();
@@ -146,12 +149,23 @@ std::unique_ptr<Screens> CreateScreens(RealDriver* driver)
     TVtOrosiF::StockReportHook() = report;
     TVtMasF::StockReportHook() = report;
     // 追加: the items of the master picked in the search-and-add dialog.
-    TVtOrosiF::SearchAddHook() = [](TreeModel& tree, int node, const QString& quantityFormat) {
+    const auto searchAdd = [](TreeModel& tree, int node, const QString& quantityFormat) {
         QStringList picked;
         SearchAndAdd(tree, MasterList, picked, node, quantityFormat);
         return picked;
     };
+    TVtOrosiF::SearchAddHook() = searchAdd;
     screens->menu->setScreen(MenuEntry::Stocktake, [stocktake] { return stocktake->exec() == QDialog::Accepted ? 1 : 0; });
+    // 8. The order sheet, opened from " 発　注"; its 品目マスタ－保守 shows the item master too.
+    screens->order = std::make_unique<TVtOrdaF>();
+    TVtOrdaF* order = screens->order.get();
+    TVtOrdaF::ItemMasterHook() = [master] { master->exec(); };
+    // 追加 and 在庫更新 of the order sheet: the same search and add, the confirmation list in mode 2.
+    TVtOrdaF::SearchAddHook() = searchAdd;
+    TVtOrdaF::StockUpdateHook() = [](const QString& status, QStringList& lines, int mode) {
+        return ConfirmStockList(status, lines, mode);
+    };
+    screens->menu->setScreen(MenuEntry::Order, [order] { return order->exec() == QDialog::Accepted ? 1 : 0; });
     if (driver) {
         driver->RegisterDialog(KitchenCalcKind(), screens->calc->Handler());
         driver->RegisterDialog(Kind::SearchAndAdd, screens->seleCode->Handler());

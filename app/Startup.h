@@ -9,6 +9,7 @@ class RealDriver;
 class TPCalcF;
 class TPSeleCodeF;
 class TVtMasF;
+class TVtOrdaF;
 class TVtOrosiF;
 class TVtMenuF;
 
@@ -38,6 +39,7 @@ struct Screens {
     std::unique_ptr<TPSeleCodeF> seleCode;
     std::unique_ptr<TVtMasF> master;
     std::unique_ptr<TVtOrosiF> stocktake;
+    std::unique_ptr<TVtOrdaF> order;
     std::unique_ptr<TVtMenuF> menu;
 };
 
