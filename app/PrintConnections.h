@@ -4,7 +4,5 @@
 
 struct Screens;
 
-// Reads the table print colours and hooks every created screen's print entries to the printer.
+// Hooks every created screen's print entries to the printer.
 void ConnectPrinting(Screens& screens);
-// Writes the table print colours back (at program end).
-void SavePrintSettings();

@@ -10,6 +10,7 @@ class TPCalcF;
 class TPSeleCodeF;
 class TVtMasF;
 class TVtOrosiF;
+class TVtSysF;
 class TVtMenuF;
 
 // The first start of an installation, or a later one on which nothing was installed: the data
@@ -34,6 +35,7 @@ void LoadStartupData();
 struct Screens {
     Screens();
     ~Screens();
+    std::unique_ptr<TVtSysF> sys;
     std::unique_ptr<TPCalcF> calc;
     std::unique_ptr<TPSeleCodeF> seleCode;
     std::unique_ptr<TVtMasF> master;

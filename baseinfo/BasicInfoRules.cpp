@@ -15,7 +15,7 @@
 #include "sheet/GridUtils.h"
 #include "sheet/SheetRowOps.h"
 
-#include <QApplication>
+#include <QFileInfo>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -105,12 +105,12 @@ bool BasicInfoRules::KihonJ_Read_Call()
         ok = false;
         NoticeBox(BasicInfoCaption(), QuoteText(treeError));
     }
+    // The item master lines follow the file too; an absent master file is simply an empty master.
     QString message;
-    const bool masterRead = LoadMasterList(&message);
+    LoadMasterList(&message);
     RebuildMasterNameIndex();
-    if (!message.isEmpty())
+    if (!message.isEmpty() && QFileInfo::exists(MasterFile))
         NoticeBox(BasicInfoCaption(), QuoteText(message));
-    ok = ok && masterRead;
     changed();
     return ok;
 }

@@ -3,6 +3,7 @@
 #include "base/Choices.h"
 #include "base/Interaction.h"
 #include "base/Settings.h"
+#include "controls/CuteButton.h"
 #include "controls/ModalResult.h"
 #include "controls/ToolButtons.h"
 #include "controls/TrView.h"
@@ -116,6 +117,9 @@ TVtSysF::TVtSysF(QWidget* parent) : QDialog(parent)
     TFormChFm1 = new TFormChFm(this);
     TFormChFm1->setObjectName(u"TFormChFm1"_s);
     TFormChFm1->setHelpTopic(u"HLP000012"_s);
+    // The screen decides: 登録 closes only after registering, 戻る closes with abort.
+    TFormChFm1->setSaveResult(0);
+    TFormChFm1->setAbortResult(0);
 
     CompJFm1 = new TCompJFm(this);
     CompJFm1->setObjectName(u"CompJFm1"_s);

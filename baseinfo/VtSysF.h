@@ -9,6 +9,7 @@
 #include <memory>
 
 class QCheckBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -73,12 +74,13 @@ public:
     void EdHyouEdCheck();
     void PPmenuChange();
     void PMenu1Popup();
+    // Closes the screen: OK after registering or a sample installed, abort after 戻る.
+    void done(int r) override;
     // The designed colour, taken when none is stored.
     static QColor DesignedColor();
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void done(int r) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

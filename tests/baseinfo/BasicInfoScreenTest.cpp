@@ -8,6 +8,7 @@
 #include "base/DataFileState.h"
 #include "base/DataFiles.h"
 #include "base/Dates.h"
+#include "base/TextConv.h"
 #include "base/Interaction.h"
 #include "baseinfo/BasicInfoRules.h"
 #include "data/BasicInfo.h"
@@ -49,9 +50,10 @@ protected:
                      u"事業=厨房,03-1234-5678,03-1234-5679"_s,
                      u"事業所"_s,
                      Sep,
-                     u"\"1\",\"1\",\"八百屋\",\"03-0000-0001\",\"\",\"\",\"野菜,\""_s,
-                     u"\"2\",\"0\",\"肉屋 本店\",\"03-0000-0002\",\"\",\"niku@example.jp\",\"肉,\""_s,
-                     u"\"3\",\"1\",\"乾物屋\",\"\",\"03-0000-0003\",\"\",\"\""_s,
+                     // As this program writes partner rows: the number right-aligned, quotes only where needed.
+                     u"\"  1\",1,八百屋,03-0000-0001,,,\"野菜,\""_s,
+                     u"\"  2\",0,\"肉屋 本店\",03-0000-0002,,niku@example.jp,\"肉,\""_s,
+                     u"\"  3\",1,乾物屋,,03-0000-0003,,"_s,
                      Sep,
                      u"棚卸責任者=田中,鈴木"_s,
                      u"群別名称=全体,野菜,葉物,肉"_s,
@@ -242,7 +244,7 @@ TEST_F(BasicInfoScreen, NewAndCopiedPartnersAreInsertedUntilCancelled)
     entryAnswers = {u",\"1\",\"魚屋\",\"03\",\"\",\"\",\"\","_s, QString()};
     rules->TNewMakeBtnClick(PartnerEntry::New);
     EXPECT_EQ(column(NameCol, 1, 4), (QStringList{u"八百屋"_s, u"魚屋"_s, u"肉屋 本店"_s, u"乾物屋"_s}));
-    EXPECT_EQ(seen.first(), u"\"\",\"\",\"\",\"\",\"\",\"\",\"\""_s);
+    EXPECT_EQ(seen.first(), u",,,,,,"_s);
 
     titles.clear();
     seen.clear();
