@@ -158,6 +158,7 @@ TVtSysF::TVtSysF(QWidget* parent) : QDialog(parent)
         g.setColCount(3);
         g.setRowCount(4);
         g.setRowLineText(false);
+        g.setCells(0, 0, u"表印刷行数"_s);
         g.setCells(1, 0, u"縦"_s);
         g.setCells(2, 0, u"横"_s);
         g.GridColumns()[0].setCaption(u"表印刷行数"_s);
@@ -290,6 +291,8 @@ TVtSysF::TVtSysF(QWidget* parent) : QDialog(parent)
     memos->addWidget(BunruiTv, 1, 1, 1, 2);
     memos->addWidget(Memo4, 1, 3);
     memos->setColumnStretch(1, 2);
+    for (QWidget* w : {static_cast<QWidget*>(Memo3), static_cast<QWidget*>(Memo4), static_cast<QWidget*>(BunruiTv)})
+        w->setMinimumHeight(170);
     auto* side = new QGridLayout;
     side->addWidget(new QLabel(u"棚卸報告書名"_s, this), 0, 0);
     side->addWidget(ReportNameEd, 0, 1);
@@ -316,11 +319,11 @@ TVtSysF::TVtSysF(QWidget* parent) : QDialog(parent)
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(4, 4, 4, 0);
     lay->addLayout(head);
-    lay->addLayout(upper, 3);
+    lay->addLayout(upper, 0);
     lay->addLayout(bar);
-    lay->addWidget(SGridEx1, 4);
+    lay->addWidget(SGridEx1, 1);
     lay->addWidget(StatusBar1);
-    resize(900, 680);
+    resize(920, 720);
 
     // Wiring.
     connect(RetryBtn, &QToolButton::clicked, this, [this] { rules_->RetryBtnClick(); });
