@@ -1,7 +1,9 @@
-// Shows the basic information screen on a small kitchen data set, for looking at it.
+// Shows the basic information screen on a small kitchen data set, for looking at it. With the
+// arguments "print FILE.pdf" it prints the basic information sheet and the partner table into that file.
 #include "baseinfo/VtSysF.h"
 #include "data/BasicInfo.h"
 #include "data/CategoryTree.h"
+#include "print/Printer.h"
 
 #include <QApplication>
 
@@ -26,6 +28,13 @@ int main(int argc, char** argv)
                                  u"\t調味料"_s});
     RefreshCategoryLists(CategoryTree);
     TVtSysF screen;
+    if (argc > 2 && QString::fromLocal8Bit(argv[1]) == u"print"_s) {
+        SetPrintOutputFile(QString::fromLocal8Bit(argv[2]));
+        PrintJob job;
+        screen.rules().TanaJyouhouPrn();
+        screen.rules().TorihikiJPrin();
+        return 0;
+    }
     screen.show();
     return app.exec();
 }
