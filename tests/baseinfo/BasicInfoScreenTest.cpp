@@ -18,7 +18,9 @@
 #include "sheet/GridModel.h"
 #include "sheet/GridUtils.h"
 
+#include <QDir>
 #include <QFile>
+#include "base/ShiftJis.h"
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -375,6 +377,72 @@ TEST_F(BasicInfoScreen, PrintsTheSheetAndThePartnerTable)
         EXPECT_TRUE(InOrder(text, {u"取引先名"_s, u"八百屋"_s, u"肉屋 本店"_s, u"乾物屋"_s})) << text.toStdString();
         EXPECT_TRUE(text.contains(u"山の上食堂"_s)) << text.toStdString();
         EXPECT_FALSE(text.contains(u"  4 "_s)) << "rows after the last partner are not printed";
+    }
+}
+
+TEST_F(BasicInfoScreen, AnUnreadableFileIsWrittenOverOnlyWhenStartedAnew)
+{
+    const QByteArray broken("x\r\n\x81\x20\r\n");
+    dir->writeBytes(QFileInfo(BasicInfoFile).fileName(), broken);
+    driver.answerButton(0);
+    rules->RetryBtnClick();   // the reading fails and is reported
+    ASSERT_EQ(driver.last().kind, Kind::Notice);
+    // NO to starting it anew: no registration question, nothing written.
+    driver.clear();
+    driver.answerButton(1);
+    EXPECT_FALSE(rules->VtSysSave_Check());
+    EXPECT_EQ(driver.asked.size(), 1);
+    EXPECT_EQ(bytes(BasicInfoFile), broken);
+    // OK to both: the screen's data is written, the old file is kept beside it.
+    driver.answerButton(0);
+    driver.answerButton(0);
+    EXPECT_TRUE(rules->VtSysSave_Check());
+    EXPECT_EQ(bytes(BasicInfoFile), originalInfo);
+    EXPECT_GE(QDir(DataDir).entryList(QDir::Files).size(), 3);
+}
+
+TEST_F(BasicInfoScreen, TheCategoryTreeReachesTheFileOnlyOnRegistering)
+{
+    rules->EditCategoryTree = [](TreeModel& t, const QString& caption) {
+        EXPECT_EQ(caption, u"品目分類"_s);
+        t.append(u"魚"_s, 1);
+        return true;
+    };
+    ASSERT_TRUE(rules->BunruiSetBtnClick());
+    EXPECT_EQ(TanaBase.CategoryNames, u"全体,野菜,葉物,肉,魚"_s);
+    EXPECT_EQ(bytes(CategoryFile), originalTree);
+    driver.answerButton(0);
+    ASSERT_TRUE(rules->VtSysSave_Check());
+    EXPECT_EQ(ReadTextFile(CategoryFile).lines.last(), u"\t魚"_s);
+    ReadBasicInfo();
+    EXPECT_EQ(TanaBase.CategoryNames, u"全体,野菜,葉物,肉,魚"_s);
+    // Cancelled: nothing changes.
+    rules->EditCategoryTree = [](TreeModel& t, const QString&) { t.append(u"貝"_s, 1); return false; };
+    EXPECT_FALSE(rules->BunruiSetBtnClick());
+    EXPECT_EQ(TanaBase.CategoryNames, u"全体,野菜,葉物,肉,魚"_s);
+}
+
+TEST_F(BasicInfoScreen, EnteringTheCheckOrCategoryColumnSwitchesTheEditType)
+{
+    struct Case {
+        GridEditMode mode;
+        int col;
+        GridEditType expected;
+    };
+    const Case cases[] = {
+        {GridEditMode::Cells, 1, GridEditType::Typing},        // the check box takes a click at once
+        {GridEditMode::Cells, 2, GridEditType::CellSelect},
+        {GridEditMode::InputRight, 6, GridEditType::CellSelect}, // the category column is chosen, not typed
+        {GridEditMode::InputDown, 6, GridEditType::CellSelect},
+        {GridEditMode::InputDown, 3, GridEditType::Typing},
+        {GridEditMode::Rows, 1, GridEditType::RowSelect},
+    };
+    for (const Case& c : cases) {
+        grid->SetEditMode(c.mode);
+        grid->EditModeText();
+        grid->setCurrent(c.col, 2);
+        rules->SGridEx1SelectCell(c.col, 2);
+        EXPECT_EQ(grid->EditType(), c.expected) << int(c.mode) << " " << c.col;
     }
 }
 
