@@ -8,6 +8,7 @@
 #include "data/CategoryTree.h"
 #include "data/ItemMaster.h"
 #include "data/TreeModel.h"
+#include "dialogs/SelectTv.h"
 #include "print/PrintCanvas.h"
 #include "print/Printer.h"
 #include "print/TablePrint.h"
@@ -72,7 +73,13 @@ void SetUpPartnerGrid(GridModel& grid)
     NumberRows(grid);
 }
 
-BasicInfoRules::BasicInfoRules(GridModel& partners, TreeModel& tree) : grid_(partners), tree_(tree) {}
+BasicInfoRules::BasicInfoRules(GridModel& partners, TreeModel& tree) : grid_(partners), tree_(tree)
+{
+    // The category selection over the tree without its root, in 12 points.
+    SelectCategories = [](const QString& title, TreeModel& t, QString& text) {
+        return ::SelectCategories(title, t, text, 12, 1);
+    };
+}
 
 void BasicInfoRules::ShowBasicInfo()
 {

@@ -39,6 +39,7 @@ public:
     // The category tree editor on the tree with a caption; false when cancelled.
     using EditCategoryTreeFn = std::function<bool(TreeModel& tree, const QString& caption)>;
     // The category choice: title, the tree, the current text in and out; false when cancelled.
+    // Set to the category selection dialog.
     using SelectCategoriesFn = std::function<bool(const QString& title, TreeModel& tree, QString& text)>;
 
     BasicInfoRules(GridModel& partners, TreeModel& tree);

@@ -15,6 +15,7 @@
 #include "data/CategoryTree.h"
 #include "data/ItemMaster.h"
 #include "data/TreeModel.h"
+#include "dialogs/SelectTv.h"
 #include "sheet/GridModel.h"
 #include "sheet/GridUtils.h"
 
@@ -281,24 +282,24 @@ TEST_F(BasicInfoScreen, TableMaxKeepsOneDataRow)
 
 TEST_F(BasicInfoScreen, EllipsisChoiceIsStoredAsNamesWithCommas)
 {
-    QString given;
-    rules->SelectCategories = [&given](const QString& title, TreeModel&, QString& text) {
-        EXPECT_EQ(title, u"発注分類の選択"_s);
-        given = text;
-        text = u"葉物,"_s;
-        return true;
-    };
-    grid->setCurrent(int(PartnerColumn::OrderCategories), 3);
+    // The category selection shows the tree without its root; the marks chosen come back as names.
+    driver.answerKind(Kind::SelectCategories, [](const Question& q) {
+        EXPECT_EQ(q.title, u"発注分類の選択"_s);
+        EXPECT_EQ(q.lines, (QStringList{u"野菜"_s, u"葉物"_s, u"肉"_s}));
+        return Answer{0, u"011"_s, {}};
+    });
+    constexpr int CategoriesCol = int(PartnerColumn::OrderCategories);
+    grid->setCurrent(CategoriesCol, 3);
     rules->SGridEx1EllipsisBtnClick();
-    EXPECT_EQ(grid->Cells(int(PartnerColumn::OrderCategories), 3), u"葉物,"_s);
+    EXPECT_EQ(grid->Cells(CategoriesCol, 3), u"葉物,肉,"_s);
     driver.answerButton(0);
     ASSERT_TRUE(rules->VtSysSave_Check());
     ReadBasicInfo();
-    EXPECT_EQ(CommaTextToList(PartnerLines.at(2)).value(6), u"葉物,"_s);
+    EXPECT_EQ(CommaTextToList(PartnerLines.at(2)).value(CategoriesCol), u"葉物,肉,"_s);
     // Cancelled: the cell keeps its text.
-    rules->SelectCategories = [](const QString&, TreeModel&, QString& text) { text = u"肉,"_s; return false; };
+    driver.answerKind(Kind::SelectCategories, [](const Question&) { return Answer{1, u"100"_s, {}}; });
     rules->SGridEx1EllipsisBtnClick();
-    EXPECT_EQ(grid->Cells(int(PartnerColumn::OrderCategories), 3), u"葉物,"_s);
+    EXPECT_EQ(grid->Cells(CategoriesCol, 3), u"葉物,肉,"_s);
 }
 
 TEST_F(BasicInfoScreen, SortCanBeUndone)
