@@ -2,6 +2,7 @@
 
 #include "app/Startup.h"
 #include "app/VtMenuF.h"
+#include "baseinfo/VtSysF.h"
 #include "data/CategoryTree.h"
 #include "dialogs/SelectTv.h"
 #include "master/VtMasF.h"
@@ -18,9 +19,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-// The print colours live with the basic information's settings.
-const QString PrintColoursSection = u"VtSysF"_s;
-
 template <class Job>
 TablePrintOptions PrintOptions(const Job& job)
 {
@@ -45,13 +43,20 @@ bool AskPrinter(int& orientation)
 
 void ConnectPrinting(Screens& screens)
 {
-    ReadPrintColours(PrintColoursSection);
     const auto screenCopy = [](QWidget* window) { ScreenCopyPrint(window); };
     TVtMenuF::ScreenCopyHook() = screenCopy;
     if (screens.menu)
         screens.menu->updateScreenCopyButton();
     TVtMasF::ScreenCopyHook() = screenCopy;
     TVtMasF::PrintSetupHook() = AskPrinter;
+    // The basic information screen: printer dialog, then its printouts (always portrait).
+    TVtSysF::ScreenCopyHook() = screenCopy;
+    TVtSysF::PrintSetupHook() = [] {
+        PrintOrientation orientation = PrintOrientation::Portrait;
+        return PrintSetupAsk(orientation, QApplication::activeWindow());
+    };
+    if (screens.sys)
+        screens.sys->updateHookButtons();
     if (TVtMasF* master = screens.master.get()) {
         TVtMasF::TablePrintHook() = [master](const MasterTablePrint& job) {
             TablePrint(*master->TInpSgFm1->SGridEx1, PrintOptions(job));
@@ -88,9 +93,4 @@ void ConnectOrderPrinting(TVtOrdaF* order)
         TablePrint(*order->TInpSgFm1->SGridEx1, OrderFormOptions(job));
     };
     order->updateHookButtons();
-}
-
-void SavePrintSettings()
-{
-    WritePrintColours(PrintColoursSection);
 }

@@ -5,9 +5,7 @@
 struct Screens;
 class TVtOrdaF;
 
-// Reads the table print colours and hooks every created screen's print entries to the printer.
+// Hooks every created screen's print entries to the printer.
 void ConnectPrinting(Screens& screens);
-// Writes the table print colours back (at program end).
-void SavePrintSettings();
 // The order screen's printer dialog, order forms (one document for several partners) and screen copy.
 void ConnectOrderPrinting(TVtOrdaF* order);

@@ -18,6 +18,8 @@
 #include "dialogs/PCalcF.h"
 #include "dialogs/RealDriver.h"
 #include "sheet/PSeleCodeF.h"
+#include "baseinfo/VtSysF.h"
+#include "controls/ModalResult.h"
 #include "master/VtMasF.h"
 #include "sheet/SeleCodeRules.h"
 #include "stocktake/StockUpdate.h"
@@ -114,12 +116,13 @@ Screens::Screens() = default;
 
 Screens::~Screens()
 {
-    SavePrintSettings();
     seleCode.reset();
     calc.reset();
     order.reset();
     stocktake.reset();
     master.reset();
+    // Writes the print colours with its other settings.
+    sys.reset();
     menu.reset();
 }
 
@@ -128,8 +131,14 @@ std::unique_ptr<Screens> CreateScreens(RealDriver* driver)
     auto screens = std::make_unique<Screens>();
     // 1. The main menu: it resolves the data folder before anything else is created.
     screens->menu = std::make_unique<TVtMenuF>();
-    // 2. What the basic information screen loads when it is created.
+    // 2. The basic information screen shows what start-up loads: the basic information, the
+    // category tree and the item master lines. Closing it with OK (registered, or a sample
+    // installed) restarts the program.
     LoadStartupData();
+    screens->sys = std::make_unique<TVtSysF>();
+    TVtSysF* sys = screens->sys.get();
+    sys->rules().ChooseSample = [] { return ChooseSampleData(true); };
+    screens->menu->setScreen(MenuEntry::BasicInformation, [sys] { return sys->exec() == ModalOk ? 1 : 0; });
     // 4. The kitchen calculator, shown again for every question.
     screens->calc = std::make_unique<TPCalcF>();
     // The search-and-add dialog of the sheets, shown again for every question.

@@ -11,6 +11,7 @@ class TPSeleCodeF;
 class TVtMasF;
 class TVtOrdaF;
 class TVtOrosiF;
+class TVtSysF;
 class TVtMenuF;
 
 // The first start of an installation, or a later one on which nothing was installed: the data
@@ -35,6 +36,7 @@ void LoadStartupData();
 struct Screens {
     Screens();
     ~Screens();
+    std::unique_ptr<TVtSysF> sys;
     std::unique_ptr<TPCalcF> calc;
     std::unique_ptr<TPSeleCodeF> seleCode;
     std::unique_ptr<TVtMasF> master;

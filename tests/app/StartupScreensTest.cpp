@@ -6,12 +6,18 @@
 #include "base/DataFileState.h"
 #include "base/DataFiles.h"
 #include "base/DataFolderLock.h"
+#include "baseinfo/VtSysF.h"
+#include "controls/CuteButton.h"
+#include "data/BasicInfo.h"
+#include "dialogs/CompJFm.h"
+#include "dialogs/FormChFm.h"
 #include "master/VtMasF.h"
 #include "sheet/GridUtils.h"
 #include "sheet/InpSgFm.h"
 #include "sheet/SGridEx.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -179,6 +185,29 @@ TEST_F(Startup, TheItemMasterEntryShowsTheMasterOfTheSampleModally)
     EXPECT_EQ(shownRows, before.size());
     EXPECT_FALSE(master->isVisible());
     EXPECT_EQ(MasterList.size(), before.size());
+    EXPECT_EQ(driver.askedCount(Kind::Notice), 0) << driver.last().lines.join(u' ').toStdString();
+}
+
+TEST_F(Startup, TheBasicInformationEntryRestartsOnlyAfterRegistering)
+{
+    copySample(u"食材T"_s);
+    driver.answerButton(0);
+    OfferSamplesOnFirstStart();
+    auto screens = CreateScreens(nullptr);
+    ASSERT_TRUE(screens->sys);
+    TVtSysF* sys = screens->sys.get();
+    QString shown;
+    QTimer::singleShot(0, sys, [&] {
+        shown = sys->CompJFm1->MeCName->text();
+        sys->TFormChFm1->FormAbortBtn->click();
+    });
+    screens->menu->MMen(MenuEntry::BasicInformation);
+    EXPECT_EQ(shown, TanaBase.Company.Name);
+    EXPECT_TRUE(started.isEmpty());
+    driver.answerButton(0);
+    QTimer::singleShot(0, sys, [&] { sys->TFormChFm1->SaveBtn->click(); });
+    screens->menu->MMen(MenuEntry::BasicInformation);
+    EXPECT_EQ(started.size(), 3);
     EXPECT_EQ(driver.askedCount(Kind::Notice), 0) << driver.last().lines.join(u' ').toStdString();
 }
 
