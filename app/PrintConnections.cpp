@@ -2,8 +2,11 @@
 
 #include "app/Startup.h"
 #include "app/VtMenuF.h"
+#include "data/CategoryTree.h"
+#include "dialogs/SelectTv.h"
 #include "master/VtMasF.h"
 #include "print/PrintSettings.h"
+#include "stocktake/VtOrosiF.h"
 #include "print/TablePrint.h"
 #include "sheet/InpSgFm.h"
 #include "sheet/SGridEx.h"
@@ -16,7 +19,8 @@ namespace {
 // The print colours live with the basic information's settings.
 const QString PrintColoursSection = u"VtSysF"_s;
 
-TablePrintOptions MasterPrintOptions(const MasterTablePrint& job)
+template <class Job>
+TablePrintOptions PrintOptions(const Job& job)
 {
     TablePrintOptions o;
     o.title = job.title;
@@ -30,6 +34,11 @@ TablePrintOptions MasterPrintOptions(const MasterTablePrint& job)
     o.dateLine = job.footers.value(2);
     return o;
 }
+
+bool AskPrinter(int& orientation)
+{
+    return PrintSetupAsk(orientation, QApplication::activeWindow());
+}
 } // namespace
 
 void ConnectPrinting(Screens& screens)
@@ -40,15 +49,25 @@ void ConnectPrinting(Screens& screens)
     if (screens.menu)
         screens.menu->updateScreenCopyButton();
     TVtMasF::ScreenCopyHook() = screenCopy;
-    TVtMasF::PrintSetupHook() = [](int& orientation) {
-        QWidget* parent = QApplication::activeWindow();
-        return PrintSetupAsk(orientation, parent);
-    };
+    TVtMasF::PrintSetupHook() = AskPrinter;
     if (TVtMasF* master = screens.master.get()) {
         TVtMasF::TablePrintHook() = [master](const MasterTablePrint& job) {
-            TablePrint(*master->TInpSgFm1->SGridEx1, MasterPrintOptions(job));
+            TablePrint(*master->TInpSgFm1->SGridEx1, PrintOptions(job));
         };
+        // The tables to print are chosen in the category selection dialog over the tree.
+        TVtMasF::SelectTablesHook() = TableChoiceOver(&CategoryTree, 12);
         master->updateHookButtons();
+    }
+    TVtOrosiF::ScreenCopyHook() = screenCopy;
+    TVtOrosiF::PrintSetupHook() = AskPrinter;
+    if (TVtOrosiF* stocktake = screens.stocktake.get()) {
+        TVtOrosiF::TablePrintHook() = [stocktake](const StocktakeTablePrint& job) {
+            TablePrintOptions o = PrintOptions(job);
+            o.printedColumns = QSet<int>(job.columns.cbegin(), job.columns.cend());
+            TablePrint(*stocktake->TInpSgFm1->SGridEx1, o);
+        };
+        TVtOrosiF::SelectTablesHook() = TableChoiceOver(&CategoryTree, 12);
+        stocktake->updateHookButtons();
     }
 }
 

@@ -17,7 +17,9 @@
 #include "dialogs/CalcEngine.h"
 #include "dialogs/PCalcF.h"
 #include "dialogs/RealDriver.h"
+#include "sheet/PSeleCodeF.h"
 #include "master/VtMasF.h"
+#include "sheet/SeleCodeRules.h"
 #include "stocktake/VtOrosiF.h"
 #include "master/VtananewF.h"
 #include "order/OrderDialogs.h"
@@ -109,6 +111,7 @@ Screens::Screens() = default;
 Screens::~Screens()
 {
     SavePrintSettings();
+    seleCode.reset();
     calc.reset();
     stocktake.reset();
     master.reset();
@@ -124,6 +127,8 @@ std::unique_ptr<Screens> CreateScreens(RealDriver* driver)
     LoadStartupData();
     // 4. The kitchen calculator, shown again for every question.
     screens->calc = std::make_unique<TPCalcF>();
+    // The search-and-add dialog of the sheets, shown again for every question.
+    screens->seleCode = std::make_unique<TPSeleCodeF>();
     // 6. The item master, opened from the menu's " マスタ－".
     screens->master = std::make_unique<TVtMasF>();
     TVtMasF* master = screens->master.get();
@@ -132,9 +137,16 @@ std::unique_ptr<Screens> CreateScreens(RealDriver* driver)
     screens->stocktake = std::make_unique<TVtOrosiF>();
     TVtOrosiF* stocktake = screens->stocktake.get();
     TVtOrosiF::ItemMasterHook() = [master] { master->exec(); };
+    // 追加: the items of the master picked in the search-and-add dialog.
+    TVtOrosiF::SearchAddHook() = [](TreeModel& tree, int node, const QString& quantityFormat) {
+        QStringList picked;
+        SearchAndAdd(tree, MasterList, picked, node, quantityFormat);
+        return picked;
+    };
     screens->menu->setScreen(MenuEntry::Stocktake, [stocktake] { return stocktake->exec() == QDialog::Accepted ? 1 : 0; });
     if (driver) {
         driver->RegisterDialog(KitchenCalcKind(), screens->calc->Handler());
+        driver->RegisterDialog(Kind::SearchAndAdd, screens->seleCode->Handler());
         driver->RegisterDialog(EditItemRowKind(), RunEditItemRow);
         RegisterSheetDialogs(*driver);
         RegisterOrderDialogs(*driver);

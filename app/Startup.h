@@ -7,6 +7,7 @@
 class DataFolderLock;
 class RealDriver;
 class TPCalcF;
+class TPSeleCodeF;
 class TVtMasF;
 class TVtOrosiF;
 class TVtMenuF;
@@ -34,6 +35,7 @@ struct Screens {
     Screens();
     ~Screens();
     std::unique_ptr<TPCalcF> calc;
+    std::unique_ptr<TPSeleCodeF> seleCode;
     std::unique_ptr<TVtMasF> master;
     std::unique_ptr<TVtOrosiF> stocktake;
     std::unique_ptr<TVtMenuF> menu;

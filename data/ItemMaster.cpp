@@ -200,10 +200,15 @@ CategoryPlace FindCategory(const QString& name)
 
 ItemRecord GetItemRecord(int index)
 {
-    ItemRecord r;
     if (index < 0 || index >= MasterList.size())
-        return r;
-    SplitToFields(u',', MasterList[index]);
+        return ItemRecord{};
+    return ItemRecordOfLine(MasterList[index], index);
+}
+
+ItemRecord ItemRecordOfLine(const QString& line, int index)
+{
+    ItemRecord r;
+    SplitToFields(u',', line);
     r.Reading = Cp932Left(Fields[MasterField::Reading], 10);
     r.ItemName = Cp932Left(Fields[MasterField::Name], 40);
     r.Category = Cp932Left(Fields[MasterField::Category], 30);

@@ -65,6 +65,8 @@ bool MasterListHoldsFile(int* apostrophes = nullptr);
 // empty name, which is no item).
 int FindItem(const QString& name);
 ItemRecord GetItemRecord(int index);
+// The record of an item line that is not (or not yet) in MasterList; LineIndex := index.
+ItemRecord ItemRecordOfLine(const QString& line, int index);
 // The first node of the category tree whose text equals name exactly, or the last node.
 CategoryPlace FindCategory(const QString& name);
 // price × quantity as "%8.0f", rounded as the number formats round (RoundHalfUp); empty when

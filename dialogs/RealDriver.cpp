@@ -8,6 +8,8 @@
 #include "dialogs/PselCboxF.h"
 #include "dialogs/PselCmdF.h"
 #include "dialogs/PselDataSetF.h"
+#include "dialogs/PselectTvF.h"
+#include "dialogs/SelectTv.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -42,6 +44,8 @@ RealDriver::RealDriver()
     RegisterDialog(Kind::WorkMode, RunWorkModeDialog);
     RegisterDialog(Kind::ChooseColor, RunColorDialog);
     RegisterDialog(AssignClipboardKind(), RunDataSetDialog);
+    RegisterDialog(Kind::SelectCategories, RunSelectTvDialog);
+    RegisterDialog(Kind::SelectTreeMarks, RunSelectTvDialog);
 }
 
 RealDriver::~RealDriver()

@@ -18,7 +18,7 @@ public:
 
     // Registers the dialogs of this layer: "ConfirmBox", "NoticeBox", "InfoBox", "AskYesNo",
     // "ChooseSaveFile", "ChooseOpenFile", "ChooseFromList", "WorkModeAsk", "ChooseColor",
-    // "AssignClipboardColumns".
+    // "AssignClipboardColumns", "SelectCategories", "SelectTreeMarks".
     RealDriver();
     ~RealDriver() override;
 

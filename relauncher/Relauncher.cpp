@@ -10,6 +10,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 constexpr int PollMs = 100;
 } // namespace
@@ -23,6 +26,16 @@ RelaunchPlan PlanRelaunch(const QStringList& arguments)
     plan.program = arguments[0];
     plan.argument = arguments[1];
     return plan;
+}
+
+bool DetachOutput()
+{
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null < 0)
+        return false;
+    const bool ok = ::dup2(null, STDOUT_FILENO) >= 0 && ::dup2(null, STDERR_FILENO) >= 0;
+    ::close(null);
+    return ok;
 }
 
 QString ResolveProgram(const QString& program, const QString& ownFolder)

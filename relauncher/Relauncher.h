@@ -16,6 +16,11 @@ struct RelaunchPlan {
 
 // The command line without the relauncher's own name; fewer than two arguments start nothing.
 RelaunchPlan PlanRelaunch(const QStringList& arguments);
+// Points the relauncher's standard output and error at the null device. The program that started
+// it ends at once and may close the pipes it gave; a later write into such a pipe (a warning of the
+// platform while waiting, say) would end the relauncher by SIGPIPE before it started anything.
+// Returns false when the null device could not be opened (nothing changes then).
+bool DetachOutput();
 // The program file: a file of that name beside the relauncher first, then the usual search path.
 QString ResolveProgram(const QString& program, const QString& ownFolder);
 

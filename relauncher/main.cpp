@@ -5,6 +5,8 @@
 
 int main(int argc, char** argv)
 {
+    // Before anything may print: the starter's pipes may be closed by now.
+    DetachOutput();
     QApplication app(argc, argv);
     RelauncherWindow window(PlanRelaunch(QApplication::arguments().mid(1)));
     window.show();

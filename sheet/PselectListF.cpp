@@ -5,6 +5,7 @@
 #include "controls/WinPlace.h"
 #include "dialogs/RealDriver.h"
 #include "base/SelectList.h"
+#include "sheet/PSelListVF.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -123,4 +124,5 @@ Answer RunSelectListDialog(const Question& question)
 void RegisterSheetDialogs(RealDriver& driver)
 {
     driver.RegisterDialog(Kind::SelectList, RunSelectListDialog);
+    RegisterStockListDialog(driver);
 }

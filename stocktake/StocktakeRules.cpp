@@ -1,5 +1,7 @@
 #include "stocktake/StocktakeRules.h"
 
+#include "print/Printer.h"
+
 #include "base/Choices.h"
 #include "base/DataFileState.h"
 #include "base/DataFiles.h"
@@ -425,6 +427,8 @@ void StocktakeRules::printChosen(const SelectTables& select, const PrintSetup& s
     if (!setup(orientation))
         return;
     ed_.setPrintOrientation(orientation);
+    // Every chosen table goes into one document, each starting on a page of its own.
+    const PrintJob job;
     for (int k = 1; k < tree.count(); ++k)
         if (marks.mid(k - 1, 1) == u"1"_s) {
             ed_.SgBunruiTvSelect(k);

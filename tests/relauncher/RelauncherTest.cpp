@@ -138,3 +138,42 @@ TEST_F(RealRelauncher, WaitsUntilTheOldCopyHasEnded)
 }
 
 } // namespace
+
+namespace {
+
+// The starter ends right after starting the relauncher and may close the pipes it gave: the
+// relauncher must not write into them while it waits.
+TEST_F(RealRelauncher, OutputIsDetachedFromTheStartersPipes)
+{
+    const QString helper = makeHelper(QStringLiteral("helper"));
+    QLockFile guard(runtime_.path() + QStringLiteral("/EX_Mutex.lock"));
+    ASSERT_TRUE(guard.tryLock(0));
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // Plenty to say while it waits.
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=true"));
+    p.setProcessEnvironment(env);
+    p.start(binary_, {helper, QStringLiteral("again")});
+    ASSERT_TRUE(p.waitForStarted());
+    // Both descriptors lead to the null device while the relauncher still waits.
+    const QString fd = QStringLiteral("/proc/%1/fd/").arg(p.processId());
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 3000 && QFile::symLinkTarget(fd + u'1') != QStringLiteral("/dev/null"))
+        QThread::msleep(20);
+    EXPECT_EQ(QFile::symLinkTarget(fd + u'1'), QStringLiteral("/dev/null"));
+    EXPECT_EQ(QFile::symLinkTarget(fd + u'2'), QStringLiteral("/dev/null"));
+    // The starter goes away: its ends of the pipes close.
+    p.closeReadChannel(QProcess::StandardOutput);
+    p.closeReadChannel(QProcess::StandardError);
+    QThread::msleep(300);
+    guard.unlock();
+    ASSERT_TRUE(p.waitForFinished(10000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_TRUE(waitForOutput(helper).startsWith(QStringLiteral("1|again|")));
+}
+
+} // namespace
