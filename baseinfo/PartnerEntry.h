@@ -32,7 +32,7 @@ QString PartnerLineOfFields(const QStringList& fields);
 bool EditPartnerLine(const QString& title, QString& line, int colour = 0);
 
 // How the form's "e" button chooses the order categories: title, the current text (in and out,
-// names each followed by ","); true on OK. The default offers the category tree of the basic
-// information without its root.
+// names each followed by ","); true on OK. While unset the button asks SelectCategories over the
+// category tree of the basic information without its root.
 using PartnerCategoryChooser = std::function<bool(const QString& title, QString& text)>;
 PartnerCategoryChooser& PartnerCategoryChooserHook();

@@ -8,6 +8,8 @@
 #include "controls/Fonts.h"
 #include "controls/VColor.h"
 #include "controls/WidgetRoutines.h"
+#include "data/CategoryTree.h"
+#include "dialogs/SelectTv.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -219,13 +221,12 @@ void TVSysnewF::DataClear()
 
 void TVSysnewF::BitBtn1Click()
 {
-    PartnerCategoryChooser& choose = PartnerCategoryChooserHook();
-    if (!choose) {
-        PlaySound(Sound::Refused);
-        return;
-    }
+    const QString title = QStringLiteral(u"発注分類の選択");
     QString text = Edit5->Text();
-    if (choose(QStringLiteral(u"発注分類の選択"), text)) {
+    const PartnerCategoryChooser& hook = PartnerCategoryChooserHook();
+    // The category tree of the basic information, without its root, in 12 points.
+    const bool chosen = hook ? hook(title, text) : SelectCategories(title, CategoryTree, text, 12, 1);
+    if (chosen) {
         Edit5->SetText(text);
         Edit5->setFocus();
     }

@@ -21,6 +21,7 @@
 #include "controls/TrView.h"
 #include "controls/WinPlace.h"
 #include "data/CategoryTree.h"
+#include "dialogs/SelectTv.h"
 #include "data/FileOps.h"
 #include "data/ItemMaster.h"
 
@@ -220,6 +221,22 @@ TEST_F(BaseInfoDialogs, PartnerFormCategoryButton)
     };
     form.BitBtn1Click();
     EXPECT_EQ(form.Edit5->Text(), u"野菜,果物,"_s);
+
+    // Without a hook the button asks the category selection over the tree without its root.
+    PartnerCategoryChooserHook() = nullptr;
+    CategoryTree = MakeTree({{u"全体"_s, 0}, {u"野菜"_s, 1}, {u"果物"_s, 1}});
+    driver.answerKind(Kind::SelectCategories, [](const Question& q) {
+        EXPECT_EQ(q.title, u"発注分類の選択"_s);
+        EXPECT_EQ(q.lines, (QStringList{u"野菜"_s, u"果物"_s}));
+        EXPECT_EQ(q.extra.value(u"fontSize"_s).toInt(), 12);
+        // Both already chosen; the answer keeps only 果物.
+        EXPECT_EQ(q.extra.value(u"marks"_s).toString(), u"11"_s);
+        return Answer{0, u"01"_s, {}};
+    });
+    form.BitBtn1Click();
+    EXPECT_EQ(form.Edit5->Text(), u"果物,"_s);
+    EXPECT_EQ(form.focusWidget(), form.Edit5);
+    ResetCategoryTree();
 
     // The other buttons: clear and help.
     form.ClearBtn1->click();
