@@ -18,7 +18,12 @@
 #include "dialogs/PCalcF.h"
 #include "dialogs/RealDriver.h"
 #include "sheet/PSeleCodeF.h"
+#include "baseinfo/BaseInfoDialogs.h"
+#include "baseinfo/DataReset.h"
+#include "baseinfo/PartnerEntry.h"
+#include "baseinfo/TreeEditor.h"
 #include "baseinfo/VtSysF.h"
+#include "sheet/GridUtils.h"
 #include "controls/ModalResult.h"
 #include "master/VtMasF.h"
 #include "sheet/SeleCodeRules.h"
@@ -138,6 +143,27 @@ std::unique_ptr<Screens> CreateScreens(RealDriver* driver)
     screens->sys = std::make_unique<TVtSysF>();
     TVtSysF* sys = screens->sys.get();
     sys->rules().ChooseSample = [] { return ChooseSampleData(true); };
+    // The screen's three dialogs: partner entry, category tree editor, data reset.
+    sys->rules().EditPartnerLine = [](const QString& title, QString& line) { return EditPartnerLine(title, line); };
+    sys->rules().EditCategoryTree = [](TreeModel& tree, const QString& caption) {
+        return EditCategoryTree(tree, caption);
+    };
+    sys->rules().RunDataReset = [sys] {
+        BasicInfoRules& rules = sys->rules();
+        DataResetMarks marks;
+        if (!RunDataReset(rules.tree(), &marks))
+            return false;
+        // What the reset leaves to the screen: the parts it shows, cleared as marked.
+        if (marks.company)
+            rules.Company = rules.Department = EntityTexts{};
+        if (marks.managers)
+            rules.ManagersLines.clear();
+        if (marks.units)
+            rules.UnitsLines.clear();
+        if (marks.partners)
+            ClearGrid(rules.partners());
+        return true;
+    };
     screens->menu->setScreen(MenuEntry::BasicInformation, [sys] { return sys->exec() == ModalOk ? 1 : 0; });
     // 4. The kitchen calculator, shown again for every question.
     screens->calc = std::make_unique<TPCalcF>();
@@ -181,6 +207,7 @@ std::unique_ptr<Screens> CreateScreens(RealDriver* driver)
         driver->RegisterDialog(EditItemRowKind(), RunEditItemRow);
         RegisterSheetDialogs(*driver);
         RegisterOrderDialogs(*driver);
+        RegisterBaseInfoDialogs(*driver);
         RegisterAppDialogs(*driver);
         RegisterPrintDialogs(*driver);
     }
