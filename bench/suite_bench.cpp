@@ -407,6 +407,10 @@ void CategorySwitch(benchmark::State& state)
         paint();
         sortingBack.push_back(WallNow() - t);
 
+        // As on the screen, the switch before this one left its record (the root's rows in order).
+        ShowNodeRows(view.grid(), rows, current, node, MasterField::Category, 0, names, QString(), &block);
+        ShowNodeRows(view.grid(), rows, current, 0, MasterField::Category, 0, SubtreeNames(tree, 0), tree.text(node),
+                     &block);
         t = WallNow();
         ShowNodeRows(view.grid(), rows, current, node, MasterField::Category, 0, names, QString(), &block);
         paint();

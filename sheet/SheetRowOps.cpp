@@ -236,26 +236,45 @@ void ShowNodeRows(GridModel& grid, QStringList& rows, int& current, int n, int c
         HiddenAmountTotal = 0;
     // The recorded place holds only while rows are still the very rows that stayed, the shown
     // node the one they were taken for, and the categories the same.
-    bool inPlace = false;
+    // For the root (node 0) the record says that rows were in order when the root was shown, with
+    // the counts they had then: still the very same rows, they need no sort on the way out.
+    bool inPlace = false, rootInOrder = false;
     TakenBlock recorded;
     if (block) {
         recorded = std::move(*block);
         block->clear();
-        inPlace = recorded.valid() && current > 0 && current == recorded.node &&
-                  rows.constData() == recorded.rest.constData() && rows.size() == recorded.rest.size() &&
-                  categoryField == recorded.categoryField && TanaBase.CategoryNames == recorded.categoryNames;
+        const bool same = recorded.valid() && rows.constData() == recorded.rest.constData() &&
+                          rows.size() == recorded.rest.size() && categoryField == recorded.categoryField &&
+                          TanaBase.CategoryNames == recorded.categoryNames;
+        inPlace = same && current > 0 && current == recorded.node;
+        rootInOrder = same && current == 0 && recorded.node == 0;
         // Let go of the share before rows grow, or they would be copied.
         recorded.rest = QStringList();
     }
     const qsizetype restSize = rows.size();
+    const QString* const before = rows.constData();
     // Showing the node that is already shown takes its rows back first as well; otherwise they
     // would be missing from rows when the node's rows are taken out again.
     MergeGridRows(grid, rows, current, AnyOtherNode, categoryField, shownName);
+    // Merging the root either keeps rows as they are or puts the grid's lines in their place.
+    rootInOrder = rootInOrder && rows.constData() == before && rows.size() == restSize;
     const bool putBack = inPlace && PutBlockBack(rows, restSize, recorded, categoryField);
-    if (!putBack)
+    if (rootInOrder) {
+        ResetCategoryTotals(int(recorded.restCounts.size()));
+        CategoryRowCounts = recorded.restCounts;
+    } else if (!putBack) {
         SortRowsByCategory(rows, categoryField);
+    }
     if (n == 0) {
         ListToGrid(grid, rows);
+        if (block && !rows.isEmpty()) {
+            block->restCounts = CategoryRowCounts;
+            block->at = 0;
+            block->node = 0;
+            block->categoryField = categoryField;
+            block->categoryNames = TanaBase.CategoryNames;
+            block->rest = rows;
+        }
     } else {
         const QList<int> counts = block ? CategoryRowCounts : QList<int>();
         QSet<int> positions;
