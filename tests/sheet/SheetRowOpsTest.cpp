@@ -14,6 +14,7 @@
 #include "base/RowLine.h"
 
 #include <functional>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -256,6 +257,36 @@ TEST_F(RowOps, RowsPutBackInPlaceMatchTheFullSort)
         EXPECT_DOUBLE_EQ(kept.hidden, sorted.hidden);
         // Back at the root, the sums the sort empties are empty as well.
         EXPECT_EQ(CategoryQtySums, QList<double>(sorted.counts.size(), 0.0));
+    }
+}
+
+// Rows left as the root showed them go to a node without a sort; rows edited at the root are sorted.
+TEST_F(RowOps, LeavingTheRootSortsOnlyWhatTheGridChanged)
+{
+    const QStringList start{Line(u"塩"_s, u"調味料"_s, 7), Line(u"牛肉"_s, u"肉"_s, 300), Line(u"白菜"_s, u"葉物"_s, 20),
+                            Line(u"人参"_s, u"根菜"_s, 50), Line(u"鴨"_s, u"肉"_s, 80)};
+    const QList<std::function<void(QStringList&)>> edits{
+        [](QStringList&) {},
+        [](QStringList& l) { l[0] = Line(u"牛肉"_s, u"調味料"_s, 300); },
+        [](QStringList& l) { l << Line(u"羊"_s, u"肉"_s, 40); },
+        [](QStringList& l) { l.removeAt(1); },
+    };
+    for (qsizetype k = 0; k < edits.size(); ++k) {
+        SCOPED_TRACE(k);
+        const auto run = [&](TakenBlock* block) {
+            rows = start;
+            current = -1;
+            ShowNodeRows(grid, rows, current, 0, 2, 6, SubtreeNames(CategoryTree, 0), QString(), block);
+            QStringList shown = gridLines();
+            edits[k](shown);
+            if (k > 0)
+                ListToGrid(grid, shown);
+            ShowNodeRows(grid, rows, current, 4, 2, 6, SubtreeNames(CategoryTree, 4), QString(), block);
+            return std::make_tuple(rows, gridLines(), CategoryRowCounts, HiddenAmountTotal);
+        };
+        const auto sorted = run(nullptr);
+        TakenBlock block;
+        EXPECT_EQ(run(&block), sorted);
     }
 }
 
