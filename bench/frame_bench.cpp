@@ -54,9 +54,10 @@ void BM_FrameSwitchRootCategoryRoot(benchmark::State& state)
         QStringList rows = lines;
         ListToGrid(grid, rows);
         int current = 0;
+        TakenBlock block;
         t.restart();
-        ShowNodeRows(grid, rows, current, node, 2, 6, names, QString());
-        ShowNodeRows(grid, rows, current, 0, 2, 6, names, tree.text(node));
+        ShowNodeRows(grid, rows, current, node, 2, 6, names, QString(), &block);
+        ShowNodeRows(grid, rows, current, 0, 2, 6, names, tree.text(node), &block);
         work += double(t.nsecsElapsed());
         if (LastUsedRow(grid) != FrameRows)
             state.SkipWithError("rows lost while switching");

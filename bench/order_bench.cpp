@@ -4,6 +4,8 @@
 #include "base/ShiftJis.h"
 #include "order/OrderFile.h"
 
+#include "BenchSupport.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -59,11 +61,6 @@ OrderSheet& Sheet()
     return s;
 }
 
-void PrintRatio(const char* name, double value, double limit)
-{
-    std::printf("ratio %s = %.2f (limit %.1f) %s\n", name, value, limit, value <= limit ? "ok" : "OVER");
-}
-
 void OrderFileWrite(benchmark::State& state)
 {
     OrderSheet& s = Sheet();
@@ -79,7 +76,7 @@ void OrderFileWrite(benchmark::State& state)
     }
     state.counters["ratio"] = subject / baseline;
     state.counters["limit"] = 2;
-    PrintRatio("OrderFileWrite/EncodeOnly", subject / baseline, 2.0);
+    RecordRatio("order_file_write", subject / baseline, 2.0);
 }
 BENCHMARK(OrderFileWrite)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -102,7 +99,7 @@ void OrderFileRead(benchmark::State& state)
     ResetFileReadStates();
     state.counters["ratio"] = subject / baseline;
     state.counters["limit"] = 2;
-    PrintRatio("OrderFileRead/DecodeOnly", subject / baseline, 2.0);
+    RecordRatio("order_file_read", subject / baseline, 2.0);
 }
 BENCHMARK(OrderFileRead)->Unit(benchmark::kMillisecond)->Iterations(10);
 

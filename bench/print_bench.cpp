@@ -4,6 +4,8 @@
 #include "print/Printer.h"
 #include "print/TablePrint.h"
 
+#include "BenchSupport.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFontMetrics>
@@ -126,11 +128,6 @@ double BarePainter(int rows)
     return double(t.nsecsElapsed());
 }
 
-void Report(const char* name, double value, double limit)
-{
-    std::printf("ratio %s = %.2f (limit %.1f) %s\n", name, value, limit, value <= limit ? "ok" : "OVER");
-}
-
 void BM_TablePrintVsBarePainter(benchmark::State& state)
 {
     PrintBenchApp();
@@ -141,7 +138,7 @@ void BM_TablePrintVsBarePainter(benchmark::State& state)
     }
     SetPrintOutputFile(QString());
     state.counters["ratio"] = work / base;
-    Report("table_print_5000_vs_bare_painter", work / base, 1.5);
+    RecordRatio("table_print_5000_vs_bare_painter", work / base, 1.5);
 }
 BENCHMARK(BM_TablePrintVsBarePainter)->Unit(benchmark::kMillisecond)->Iterations(2);
 
@@ -155,7 +152,7 @@ void BM_TablePrint50000Vs5000(benchmark::State& state)
     }
     SetPrintOutputFile(QString());
     state.counters["ratio"] = large / small;
-    Report("table_print_50000_vs_5000", large / small, 11);
+    RecordRatio("table_print_50000_vs_5000", large / small, 11);
 }
 BENCHMARK(BM_TablePrint50000Vs5000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

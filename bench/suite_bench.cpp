@@ -388,6 +388,10 @@ void CategorySwitch(benchmark::State& state)
     int current = -1;
     ShowNodeRows(view.grid(), rows, current, 0, MasterField::Category, 0, SubtreeNames(tree, 0), QString());
     PairedSamples s;
+    // The same round trip sorting every row on the way back, as it was done before the taken rows
+    // were put back in place: for comparison only.
+    std::vector<double> sortingBack;
+    TakenBlock block;
     for (auto _ : state) {
         QStringList sorted = lines;
         sorted.detach();
@@ -401,11 +405,26 @@ void CategorySwitch(benchmark::State& state)
         paint();
         ShowNodeRows(view.grid(), rows, current, 0, MasterField::Category, 0, SubtreeNames(tree, 0), tree.text(node));
         paint();
+        sortingBack.push_back(WallNow() - t);
+
+        // As on the screen, the switch before this one left its record (the root's rows in order).
+        ShowNodeRows(view.grid(), rows, current, node, MasterField::Category, 0, names, QString(), &block);
+        ShowNodeRows(view.grid(), rows, current, 0, MasterField::Category, 0, SubtreeNames(tree, 0), tree.text(node),
+                     &block);
+        t = WallNow();
+        ShowNodeRows(view.grid(), rows, current, node, MasterField::Category, 0, names, QString(), &block);
+        paint();
+        ShowNodeRows(view.grid(), rows, current, 0, MasterField::Category, 0, SubtreeNames(tree, 0), tree.text(node),
+                     &block);
+        paint();
         s.subject.push_back(WallNow() - t);
         if (LastUsedRow(view.grid()) != items)
             state.SkipWithError("rows lost while switching");
+        if (!block.putBack)
+            state.SkipWithError("the taken rows were not put back in place");
     }
     s.report(state);
+    state.counters["sorting_back_ms"] = Median(sortingBack) * 1e3;
     if (items == Small)
         RecordRatio("category_switch", s.ratio(), 2);
     RecordGrowth("switch", items, Median(s.subject));

@@ -17,7 +17,7 @@
 #include <cmath>
 
 QStringList MasterList;
-QStringList MasterNameIndex;
+LineFieldIndex MasterNameIndex;
 bool MasterReloadPending = false;
 
 namespace {
@@ -45,8 +45,8 @@ void BuildLookups(NameIndex& index)
     index.first.reserve(MasterNameIndex.size());
     // From the last line up, so the first line of a name is the one that stays.
     for (qsizetype i = MasterNameIndex.size() - 1; i >= 0; --i)
-        if (const QString& name = MasterNameIndex.at(i); !name.isEmpty())
-            index.first.insert(name.toCaseFolded(), int(i));
+        if (const QStringView name = MasterNameIndex.view(i); !name.isEmpty())
+            index.first.insert(name.toString().toCaseFolded(), int(i));
     index.lookupsBuilt = true;
 }
 
@@ -158,6 +158,19 @@ bool MasterListHoldsFile(int* apostrophes)
 
 // --- Lookups -------------------------------------------------------------------------------------
 
+void LineFieldIndex::build(const QStringList& lines, int field)
+{
+    // Sharing the lines keeps every place valid whatever later happens to the caller's list.
+    lines_ = lines;
+    spans_.clear();
+    spans_.reserve(lines_.size());
+    for (const QString& line : std::as_const(lines_)) {
+        const QStringView f = RowLineField(line, field);
+        // An empty field may come back without a place in the line.
+        spans_.append(f.isEmpty() ? Span{} : Span{f.data() - line.data(), f.size()});
+    }
+}
+
 void RebuildMasterNameIndex()
 {
     NameIndex& index = Index();
@@ -169,10 +182,7 @@ void RebuildMasterNameIndex()
     index.builtFrom = MasterList;
     index.first = {};
     index.lookupsBuilt = false;
-    MasterNameIndex.clear();
-    MasterNameIndex.reserve(MasterList.size());
-    for (qsizetype i = 0; i < MasterList.size(); ++i)
-        MasterNameIndex << RowLineField(MasterList[i], MasterField::Name).toString();
+    MasterNameIndex.build(MasterList, MasterField::Name);
 }
 
 int FindItem(const QString& name)

@@ -3,6 +3,7 @@
 // and the two operations that carry stock between sheets and the master.
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <functional>
 
 // Fields of an item line.
@@ -16,8 +17,38 @@ enum : int {
 
 // The item lines, one text per line, in file order.
 extern QStringList MasterList;
+// The item names of a list of lines, kept as places in those lines (which it shares) rather than
+// as texts of their own.
+class LineFieldIndex {
+public:
+    qsizetype size() const { return spans_.size(); }
+    bool isEmpty() const { return spans_.isEmpty(); }
+    QStringView view(qsizetype i) const
+    {
+        const Span& s = spans_.at(i);
+        return QStringView(lines_.at(i)).sliced(s.start, s.length);
+    }
+    QString at(qsizetype i) const { return view(i).toString(); }
+    QString value(qsizetype i) const { return i >= 0 && i < size() ? at(i) : QString(); }
+    void clear()
+    {
+        lines_.clear();
+        spans_.clear();
+    }
+    // Field `field` of every line of lines.
+    void build(const QStringList& lines, int field);
+
+private:
+    struct Span {
+        qsizetype start = 0;
+        qsizetype length = 0;
+    };
+    QStringList lines_;
+    QList<Span> spans_;
+};
+
 // The item name of every line of MasterList, rebuilt by RebuildMasterNameIndex.
-extern QStringList MasterNameIndex;
+extern LineFieldIndex MasterNameIndex;
 // Set by SaveMasterList: the item master screen reloads its rows from the file when it is shown
 // next, and clears the flag.
 extern bool MasterReloadPending;

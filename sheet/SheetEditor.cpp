@@ -253,7 +253,7 @@ void SheetEditor::SgBunruiTvSelect(int node)
     const QString leaving = shownNodeText();
     shownNodeName_ = tree_.isValid(node) ? tree_.text(node) : QString();
     ShowNodeRows(grid_, sheetRows_, currentNode_, node, categoryField_, kind_ == SheetKind::Stocktake ? 6 : 0, nodeNames(node),
-                 leaving);
+                 leaving, &takenBlock_);
     const int remembered = node < rowMemory_.size() ? rowMemory_.at(node) : 0;
     const int row = std::clamp(remembered, 1, std::max(1, grid_.RowCount() - 1));
     grid_.setCurrent(std::max(grid_.Col(), grid_.FixedCols()), row);

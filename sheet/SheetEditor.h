@@ -13,6 +13,7 @@
 
 #include "sheet/EditOps.h"
 #include "sheet/SheetKind.h"
+#include "sheet/SheetRowOps.h"
 
 class GridModel;
 class TreeModel;
@@ -198,6 +199,7 @@ private:
 
     QStringList sheetRows_;
     int currentNode_ = -1;
+    TakenBlock takenBlock_;    // where the shown node's rows were taken out of sheetRows_
     QList<int> rowMemory_;     // the grid row last current per node, once ManyBtnInit ran
     QString shownNodeName_;
     QStringList undoSortRows_; // the grid's rows before the last sort

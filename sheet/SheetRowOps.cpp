@@ -13,6 +13,7 @@
 
 #include <QObject>
 #include <QSet>
+#include <algorithm>
 
 namespace {
 
@@ -125,13 +126,19 @@ void MergeGridRows(GridModel& grid, QStringList& rows, int current, int n, int c
     }
 }
 
-QStringList TakeNodeRows(QStringList& rows, int n, int categoryField, int amountField, const QString& nodeNames)
+namespace {
+
+// TakeNodeRows; also gives the category positions of the node and the index among the rows that
+// stay where the first taken row was (−1 when none was taken).
+QStringList TakeRows(QStringList& rows, int n, int categoryField, int amountField, const QString& nodeNames,
+                     QSet<int>& positions, qsizetype& firstAt)
 {
     // Membership by category position: the same lookup the sort and the counts use, so a node
     // shows exactly the rows it is counted with (letter case ignored, unlisted texts belong to
     // the last node, and so to every node above it).
     const int lastNode = int(CategoryList.size()) - 1;
-    QSet<int> positions;
+    positions.clear();
+    firstAt = -1;
     if (n == lastNode && lastNode >= 0) {
         // Unlisted texts sit at the last position; a last name that repeats an earlier one is
         // that earlier category and so not the last node's.
@@ -165,6 +172,8 @@ QStringList TakeNodeRows(QStringList& rows, int n, int categoryField, int amount
             looked = true;
         }
         if (inNode) {
+            if (firstAt < 0)
+                firstAt = kept;
             taken.append(std::move(line));
         } else {
             if (amountField > 0)
@@ -179,21 +188,114 @@ QStringList TakeNodeRows(QStringList& rows, int n, int categoryField, int amount
     return taken;
 }
 
+int LinePosition(const QString& line, int categoryField)
+{
+    return CategoryPosition(RowLineField(line, categoryField).toString());
+}
+
+// Puts the rows appended to rows after `restSize` (the rows taken back from the grid) in the place
+// block recorded, when that is exactly where a stable sort by category would put them: they are
+// in order themselves, and fall after every row before that place and before every row after it
+// (a row of the same category as one after the place would have to go after it). Sets the counts
+// as the sort would. False, with rows untouched, when they cannot go there.
+bool PutBlockBack(QStringList& rows, qsizetype restSize, const TakenBlock& block, int categoryField)
+{
+    const qsizetype at = block.at;
+    if (at > restSize)
+        return false;
+    QList<int> counts = block.restCounts;
+    int last = at > 0 ? LinePosition(rows.at(at - 1), categoryField) : -1;
+    for (qsizetype i = restSize; i < rows.size(); ++i) {
+        const int p = LinePosition(rows.at(i), categoryField);
+        if (p < last || p >= counts.size())
+            return false;
+        ++counts[p];
+        last = p;
+    }
+    if (at < restSize && rows.size() > restSize && LinePosition(rows.at(at), categoryField) <= last)
+        return false;
+    std::rotate(rows.begin() + at, rows.begin() + restSize, rows.end());
+    ResetCategoryTotals(int(counts.size()));
+    CategoryRowCounts = std::move(counts);
+    return true;
+}
+
+} // namespace
+
+QStringList TakeNodeRows(QStringList& rows, int n, int categoryField, int amountField, const QString& nodeNames)
+{
+    QSet<int> positions;
+    qsizetype firstAt = -1;
+    return TakeRows(rows, n, categoryField, amountField, nodeNames, positions, firstAt);
+}
+
 void ShowNodeRows(GridModel& grid, QStringList& rows, int& current, int n, int categoryField, int amountField,
-                  const QString& nodeNames, const QString& shownName)
+                  const QString& nodeNames, const QString& shownName, TakenBlock* block)
 {
     if (n == 0)
         HiddenAmountTotal = 0;
+    // The recorded place holds only while rows are still the very rows that stayed, the shown
+    // node the one they were taken for, and the categories the same.
+    // For the root (node 0) the record says that rows were in order when the root was shown, with
+    // the counts they had then: still the very same rows, they need no sort on the way out.
+    bool inPlace = false, rootInOrder = false;
+    TakenBlock recorded;
+    if (block) {
+        recorded = std::move(*block);
+        block->clear();
+        const bool same = recorded.valid() && rows.constData() == recorded.rest.constData() &&
+                          rows.size() == recorded.rest.size() && categoryField == recorded.categoryField &&
+                          TanaBase.CategoryNames == recorded.categoryNames;
+        inPlace = same && current > 0 && current == recorded.node;
+        rootInOrder = same && current == 0 && recorded.node == 0;
+        // Let go of the share before rows grow, or they would be copied.
+        recorded.rest = QStringList();
+    }
+    const qsizetype restSize = rows.size();
+    const QString* const before = rows.constData();
     // Showing the node that is already shown takes its rows back first as well; otherwise they
     // would be missing from rows when the node's rows are taken out again.
     MergeGridRows(grid, rows, current, AnyOtherNode, categoryField, shownName);
-    SortRowsByCategory(rows, categoryField);
+    // Merging the root either keeps rows as they are or puts the grid's lines in their place.
+    rootInOrder = rootInOrder && rows.constData() == before && rows.size() == restSize;
+    const bool putBack = inPlace && PutBlockBack(rows, restSize, recorded, categoryField);
+    if (rootInOrder) {
+        ResetCategoryTotals(int(recorded.restCounts.size()));
+        CategoryRowCounts = recorded.restCounts;
+    } else if (!putBack) {
+        SortRowsByCategory(rows, categoryField);
+    }
     if (n == 0) {
         ListToGrid(grid, rows);
+        if (block && !rows.isEmpty()) {
+            block->restCounts = CategoryRowCounts;
+            block->at = 0;
+            block->node = 0;
+            block->categoryField = categoryField;
+            block->categoryNames = TanaBase.CategoryNames;
+            block->rest = rows;
+        }
     } else {
-        const QStringList taken = TakeNodeRows(rows, n, categoryField, amountField, nodeNames);
+        const QList<int> counts = block ? CategoryRowCounts : QList<int>();
+        QSet<int> positions;
+        qsizetype firstAt = -1;
+        const QStringList taken = TakeRows(rows, n, categoryField, amountField, nodeNames, positions, firstAt);
         ListToGrid(grid, taken);
+        if (block && firstAt >= 0) {
+            // Every row of the node's positions was taken: the rest has none of them.
+            block->restCounts = counts;
+            for (int p : std::as_const(positions))
+                if (p >= 0 && p < block->restCounts.size())
+                    block->restCounts[p] = 0;
+            block->at = firstAt;
+            block->node = n;
+            block->categoryField = categoryField;
+            block->categoryNames = TanaBase.CategoryNames;
+            block->rest = rows;
+        }
     }
+    if (block)
+        block->putBack = putBack;
     current = n;
 }
 

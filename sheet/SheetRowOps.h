@@ -25,11 +25,30 @@ void MergeGridRows(GridModel& grid, QStringList& rows, int current, int n, int c
 // tree also takes every row whose category no node has. HiddenAmountTotal becomes the sum of
 // field amountField of the rows that stay (when amountField > 0).
 QStringList TakeNodeRows(QStringList& rows, int n, int categoryField, int amountField, const QString& nodeNames);
+// Where the rows of the shown node were taken out of a sheet's sorted rows, so that taking them
+// back can put them in that place instead of sorting every row again. It keeps a share of the
+// rows that stayed: any change to those rows in the meantime detaches them from it, and the rows
+// are then sorted as usual.
+struct TakenBlock {
+    QStringList rest;        // the rows as they stayed (shared, never changed through here)
+    qsizetype at = -1;       // index in rest where the taken rows were
+    int node = -1;           // the node they were taken for
+    int categoryField = -1;
+    QString categoryNames;   // TanaBase.CategoryNames the positions were found with
+    QList<int> restCounts;   // CategoryRowCounts of rest alone
+    bool putBack = false;    // the last ShowNodeRows put the rows back without sorting
+    bool valid() const { return at >= 0; }
+    void clear() { *this = TakenBlock(); }
+};
+
 // Shows node n in the grid: merges the grid back into rows (shownName: the text of node current,
 // see MergeGridRows), sorts rows by category, then fills the grid with every row (n = 0) or with
 // the rows of node n taken out of rows; current := n.
+// With block, the rows taken back from the grid are put where they were taken from when that
+// gives exactly the order the sort would, and the sort is skipped; block then records where the
+// rows of n were taken.
 void ShowNodeRows(GridModel& grid, QStringList& rows, int& current, int n, int categoryField, int amountField,
-                  const QString& nodeNames, const QString& shownName);
+                  const QString& nodeNames, const QString& shownName, TakenBlock* block = nullptr);
 
 // The caption of a grid column: its definition's caption, else the text of its heading cell.
 QString ColumnCaption(const GridModel& grid, int col);

@@ -3,6 +3,8 @@
 #include "support/ScriptedDriver.h"
 #include "base/DataFiles.h"
 #include "base/ShiftJis.h"
+#include "base/RowLine.h"
+#include "data/ItemMaster.h"
 
 #include <functional>
 #include <vector>
@@ -273,6 +275,38 @@ TEST_F(ItemMasterTest, TheNameIndexFollowsTheLinesItServes)
         RebuildMasterNameIndex();
         EXPECT_EQ(FindItem(c.name), c.expected) << c.what << " (rebuilt)";
     }
+}
+
+// The index keeps places in the lines, not texts: each name is the line's name field as the
+// splitter reads it, and stays valid while the lines it came from are changed or dropped.
+TEST_F(ItemMasterTest, TheNameIndexReadsEachLinesNameInPlace)
+{
+    const QStringList lines{u"1,キャベツ,,野菜"_s, u"  1,  白菜  ,,野菜"_s, u"1,末尾の名   "_s, u"1"_s, QString(),
+                            u",,,"_s, u"1,Mac's,x"_s, u"1,,ﾖﾐ"_s, u"1,　全角空白　,y"_s};
+    // Texts of their own, so nothing but the index keeps them once MasterList lets go.
+    MasterList.clear();
+    for (const QString& l : lines)
+        MasterList << QString(l.constData(), l.size());
+    RebuildMasterNameIndex();
+    ASSERT_EQ(MasterNameIndex.size(), lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QString expected = RowLineField(lines.at(i), MasterField::Name).toString();
+        EXPECT_EQ(MasterNameIndex.at(i), expected);
+        EXPECT_EQ(MasterNameIndex.view(i), expected);
+    }
+    EXPECT_EQ(MasterNameIndex.value(-1), QString());
+    EXPECT_EQ(MasterNameIndex.value(lines.size()), QString());
+
+    // Changing or dropping the lines leaves the index with the lines it was made from.
+    MasterList[0] = u"1,別の名前,,野菜"_s;
+    MasterList.clear();
+    MasterList.squeeze();
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(MasterNameIndex.at(i), RowLineField(lines.at(i), MasterField::Name).toString());
+    const QString before = MasterNameIndex.at(0);
+    EXPECT_EQ(FindItem(before), -1); // looked up afresh
+    EXPECT_TRUE(MasterNameIndex.isEmpty());
 }
 
 // The master screen may take MasterList instead of reading the file only while both are the same.

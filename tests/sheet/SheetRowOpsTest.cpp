@@ -14,6 +14,7 @@
 #include "base/RowLine.h"
 
 #include <functional>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -184,6 +185,140 @@ TEST_F(RowOps, TakeNodeRowsOnUnsortedRowsAndHostileAmounts)
         EXPECT_EQ(some, odd);
         EXPECT_DOUBLE_EQ(HiddenAmountTotal, hidden);
     }
+}
+
+// Leaving a node with the place its rows were taken from must give exactly what sorting every row
+// again gives: the rows, the counts per category and the grid, whatever was edited in between.
+TEST_F(RowOps, RowsPutBackInPlaceMatchTheFullSort)
+{
+    using Edit = std::function<void(QStringList&)>;
+    struct Case {
+        const char* what;
+        int node;       // shown and edited
+        int then;       // shown next
+        Edit edit;      // on the grid's lines
+        bool putBack;   // whether the place could be kept
+    };
+    const auto add = [](QString line) { return Edit([line](QStringList& l) { l << line; }); };
+    const auto recategorise = [](qsizetype i, QString category) {
+        return Edit([i, category](QStringList& l) {
+            QStringList f = l[i].split(u',');
+            f[2] = category;
+            l[i] = f.join(u',');
+        });
+    };
+    const QList<Case> cases{
+        {"unchanged", 4, 0, [](QStringList&) {}, true},
+        {"row added", 4, 0, add(Line(u"豚肉"_s, u"肉"_s, 5)), true},
+        {"row typed without category", 4, 0, add(Line(u"鶏肉"_s, QString(), 5)), true},
+        {"row deleted", 4, 0, [](QStringList& l) { l.removeAt(0); }, true},
+        {"every row deleted", 4, 0, [](QStringList& l) { l.clear(); }, true},
+        {"rows swapped", 4, 0, [](QStringList& l) { l.swapItemsAt(0, 1); }, true},
+        {"changed to an earlier category", 4, 0, recategorise(1, u"葉物"_s), false},
+        {"changed to a later category", 4, 0, recategorise(0, u"調味料"_s), false},
+        {"first node", 2, 0, add(Line(u"水菜"_s, u"葉物"_s)), true},
+        {"changed to the next category's", 2, 0, recategorise(0, u"根菜"_s), false},
+        {"subtree out of order after typing", 1, 0, add(Line(u"芋"_s, QString())), false},
+        {"subtree kept in order", 1, 0, add(Line(u"大根"_s, u"根菜"_s)), true},
+        {"last node takes unlisted", 5, 0, recategorise(0, u"未登録"_s), true},
+        {"to another node", 4, 2, add(Line(u"豚肉"_s, u"肉"_s)), true},
+        {"to the same node", 4, 4, add(Line(u"豚肉"_s, u"肉"_s)), true},
+    };
+    const QStringList start{Line(u"塩"_s, u"調味料"_s, 7), Line(u"牛肉"_s, u"肉"_s, 300), Line(u"白菜"_s, u"葉物"_s, 20),
+                            Line(u"人参"_s, u"根菜"_s, 50), Line(u"謎"_s, u"どこにもない"_s, 11),
+                            Line(u"鴨"_s, u"肉"_s, 80), Line(u"キャベツ"_s, u"葉物"_s, 100), Line(u"醤油"_s, u"調味料"_s, 3),
+                            Line(u"牛蒡"_s, u"根菜"_s, 9), Line(u"羊"_s, u"肉"_s, 40)};
+    struct Outcome {
+        QStringList rows, grid;
+        QList<int> counts;
+        double hidden;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto run = [&](TakenBlock* block) {
+            rows = start;
+            current = -1;
+            ShowNodeRows(grid, rows, current, 0, 2, 6, SubtreeNames(CategoryTree, 0), QString(), block);
+            ShowNodeRows(grid, rows, current, c.node, 2, 6, SubtreeNames(CategoryTree, c.node), QString(), block);
+            QStringList shown = gridLines();
+            c.edit(shown);
+            ListToGrid(grid, shown);
+            ShowNodeRows(grid, rows, current, c.then, 2, 6, SubtreeNames(CategoryTree, c.then),
+                         CategoryTree.text(c.node), block);
+            return Outcome{rows, gridLines(), CategoryRowCounts, HiddenAmountTotal};
+        };
+        const Outcome sorted = run(nullptr);
+        TakenBlock block;
+        const Outcome kept = run(&block);
+        EXPECT_EQ(block.putBack, c.putBack);
+        EXPECT_EQ(kept.rows, sorted.rows);
+        EXPECT_EQ(kept.grid, sorted.grid);
+        EXPECT_EQ(kept.counts, sorted.counts);
+        EXPECT_DOUBLE_EQ(kept.hidden, sorted.hidden);
+        // Back at the root, the sums the sort empties are empty as well.
+        EXPECT_EQ(CategoryQtySums, QList<double>(sorted.counts.size(), 0.0));
+    }
+}
+
+// Rows left as the root showed them go to a node without a sort; rows edited at the root are sorted.
+TEST_F(RowOps, LeavingTheRootSortsOnlyWhatTheGridChanged)
+{
+    const QStringList start{Line(u"塩"_s, u"調味料"_s, 7), Line(u"牛肉"_s, u"肉"_s, 300), Line(u"白菜"_s, u"葉物"_s, 20),
+                            Line(u"人参"_s, u"根菜"_s, 50), Line(u"鴨"_s, u"肉"_s, 80)};
+    const QList<std::function<void(QStringList&)>> edits{
+        [](QStringList&) {},
+        [](QStringList& l) { l[0] = Line(u"牛肉"_s, u"調味料"_s, 300); },
+        [](QStringList& l) { l << Line(u"羊"_s, u"肉"_s, 40); },
+        [](QStringList& l) { l.removeAt(1); },
+    };
+    for (qsizetype k = 0; k < edits.size(); ++k) {
+        SCOPED_TRACE(k);
+        const auto run = [&](TakenBlock* block) {
+            rows = start;
+            current = -1;
+            ShowNodeRows(grid, rows, current, 0, 2, 6, SubtreeNames(CategoryTree, 0), QString(), block);
+            QStringList shown = gridLines();
+            edits[k](shown);
+            if (k > 0)
+                ListToGrid(grid, shown);
+            ShowNodeRows(grid, rows, current, 4, 2, 6, SubtreeNames(CategoryTree, 4), QString(), block);
+            return std::make_tuple(rows, gridLines(), CategoryRowCounts, HiddenAmountTotal);
+        };
+        const auto sorted = run(nullptr);
+        TakenBlock block;
+        EXPECT_EQ(run(&block), sorted);
+    }
+}
+
+// The place is forgotten when the rows that stayed changed meanwhile, or no row was taken.
+TEST_F(RowOps, RowsChangedMeanwhileAreSortedAgain)
+{
+    const QList<std::function<void(QStringList&)>> changes{
+        [](QStringList& r) { r[0] = Line(u"胡椒"_s, u"調味料"_s); },
+        [](QStringList& r) { r.removeLast(); },
+        [](QStringList& r) { r.prepend(Line(u"胡椒"_s, u"調味料"_s)); },
+        [](QStringList& r) { r = QStringList{Line(u"胡椒"_s, u"調味料"_s), Line(u"蕪"_s, u"根菜"_s)}; },
+    };
+    for (qsizetype k = 0; k < changes.size(); ++k) {
+        SCOPED_TRACE(k);
+        TakenBlock block;
+        current = -1;
+        rows = QStringList{Line(u"牛肉"_s, u"肉"_s), Line(u"人参"_s, u"根菜"_s), Line(u"塩"_s, u"調味料"_s)};
+        ShowNodeRows(grid, rows, current, 4, 2, 6, SubtreeNames(CategoryTree, 4), QString(), &block);
+        ASSERT_TRUE(block.valid());
+        changes[k](rows);
+        QStringList expect = rows + gridLines();
+        SortRowsByCategory(expect, 2);
+        ShowNodeRows(grid, rows, current, 0, 2, 6, SubtreeNames(CategoryTree, 0), CategoryTree.text(4), &block);
+        EXPECT_FALSE(block.putBack);
+        EXPECT_EQ(rows, expect);
+    }
+    // A node without rows gives no place to go back to.
+    TakenBlock block;
+    current = -1;
+    rows = QStringList{Line(u"塩"_s, u"調味料"_s)};
+    ShowNodeRows(grid, rows, current, 4, 2, 6, SubtreeNames(CategoryTree, 4), QString(), &block);
+    EXPECT_FALSE(block.valid());
 }
 
 TEST_F(RowOps, ChooseColumnPresetAndAnswers)
