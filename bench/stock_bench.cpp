@@ -251,6 +251,7 @@ void StockRegister(benchmark::State& state)
     // an amount and its mark, as a counted sheet does.
     UseStockDriver(0);
     PairedSamples s;
+    std::vector<double> gather, write;
     {
         StockFrame frame;
         const QStringList rows = frame.rules->flushedRows();
@@ -269,6 +270,16 @@ void StockRegister(benchmark::State& state)
             s.subject.push_back(WallNow() - t);
             if (!written || QFileInfo(CurrentStocktakeFile).size() < Items)
                 state.SkipWithError("the sheet was not registered");
+
+            // Where the registering goes: gathering the rows from the grid, and writing them.
+            t = WallNow();
+            const QStringList flushed = frame.rules->flushedRows();
+            gather.push_back(WallNow() - t);
+            t = WallNow();
+            const QString error = WriteTextFile(CurrentStocktakeFile, flushed);
+            write.push_back(WallNow() - t);
+            if (!error.isEmpty())
+                state.SkipWithError("the sheet's file could not be written");
         }
         // The file holds what the sheet showed.
         const TextFileResult back = ReadStocktakeFile(CurrentStocktakeFile);
@@ -276,6 +287,8 @@ void StockRegister(benchmark::State& state)
             state.SkipWithError("the registered file differs from the sheet");
     }
     s.report(state);
+    state.counters["gather_ms"] = Median(gather) * 1e3;
+    state.counters["write_ms"] = Median(write) * 1e3;
     RecordRatio("stock_register", s.ratio(), 2);
     ResetData();
 }
@@ -299,6 +312,7 @@ void StockMasterUpdate(benchmark::State& state)
         return;
     }
     PairedSamples s;
+    std::vector<double> save;
     for (auto _ : state) {
         double t = WallNow();
         const qsizetype fields = ReadAndSplitMaster();
@@ -311,6 +325,11 @@ void StockMasterUpdate(benchmark::State& state)
         s.subject.push_back(WallNow() - t);
         if (!error.isEmpty() || MasterList.size() != Items)
             state.SkipWithError("the stock update failed");
+        // Where the update goes: the master file saved alone is part of it.
+        t = WallNow();
+        if (!SaveMasterList().isEmpty())
+            state.SkipWithError("the master could not be saved");
+        save.push_back(WallNow() - t);
     }
     // The last item's stock is the counted one (99999 % 53 + 0.5), in the master and in its file.
     const ItemRecord last = GetItemRecord(FindItem(QStringLiteral(u"品目99999号")));
@@ -319,6 +338,7 @@ void StockMasterUpdate(benchmark::State& state)
         || last.Stock != FormatQuantity(TanaBase.OrderQtyFormat, 41.5).trimmed())
         state.SkipWithError("the master does not hold the counted stock");
     s.report(state);
+    state.counters["save_ms"] = Median(save) * 1e3;
     RecordRatio("stock_update", s.ratio(), 3);
     ResetData();
 }
