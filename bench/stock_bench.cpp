@@ -12,6 +12,7 @@
 #include "base/Interaction.h"
 #include "base/Choices.h"
 #include "base/ShiftJis.h"
+#include "base/TextConv.h"
 #include "data/BasicInfo.h"
 #include "data/CategorySums.h"
 #include "data/CategoryTree.h"
@@ -312,7 +313,7 @@ void StockMasterUpdate(benchmark::State& state)
         return;
     }
     PairedSamples s;
-    std::vector<double> save;
+    std::vector<double> save, parse, lookup;
     for (auto _ : state) {
         double t = WallNow();
         const qsizetype fields = ReadAndSplitMaster();
@@ -325,7 +326,21 @@ void StockMasterUpdate(benchmark::State& state)
         s.subject.push_back(WallNow() - t);
         if (!error.isEmpty() || MasterList.size() != Items)
             state.SkipWithError("the stock update failed");
-        // Where the update goes: the master file saved alone is part of it.
+        // Where the update goes: reading the confirmation lines, finding their items by name,
+        // and saving the master file are each part of it.
+        t = WallNow();
+        qsizetype parsed = 0;
+        for (const QString& line : lines)
+            parsed += CommaTextToList(line).size();
+        parse.push_back(WallNow() - t);
+        benchmark::DoNotOptimize(parsed);
+        t = WallNow();
+        qsizetype found = 0;
+        for (const QString& line : lines)
+            found += FindItem(CommaTextToList(line).value(2)) >= 0;
+        lookup.push_back(WallNow() - t - parse.back());
+        if (found != Items)
+            state.SkipWithError("an item of the confirmation lines was not found");
         t = WallNow();
         if (!SaveMasterList().isEmpty())
             state.SkipWithError("the master could not be saved");
@@ -339,6 +354,8 @@ void StockMasterUpdate(benchmark::State& state)
         state.SkipWithError("the master does not hold the counted stock");
     s.report(state);
     state.counters["save_ms"] = Median(save) * 1e3;
+    state.counters["parse_ms"] = Median(parse) * 1e3;
+    state.counters["lookup_ms"] = Median(lookup) * 1e3;
     RecordRatio("stock_update", s.ratio(), 3);
     ResetData();
 }
