@@ -313,7 +313,7 @@ void StockMasterUpdate(benchmark::State& state)
         return;
     }
     PairedSamples s;
-    std::vector<double> save, parse, lookup;
+    std::vector<double> save, parse, lookup, format;
     for (auto _ : state) {
         double t = WallNow();
         const qsizetype fields = ReadAndSplitMaster();
@@ -327,7 +327,7 @@ void StockMasterUpdate(benchmark::State& state)
         if (!error.isEmpty() || MasterList.size() != Items)
             state.SkipWithError("the stock update failed");
         // Where the update goes: reading the confirmation lines, finding their items by name,
-        // and saving the master file are each part of it.
+        // formatting the stocks and saving the master file are each part of it.
         t = WallNow();
         qsizetype parsed = 0;
         for (const QString& line : lines)
@@ -341,6 +341,12 @@ void StockMasterUpdate(benchmark::State& state)
         lookup.push_back(WallNow() - t - parse.back());
         if (found != Items)
             state.SkipWithError("an item of the confirmation lines was not found");
+        t = WallNow();
+        qsizetype formatted = 0;
+        for (int i = 0; i < Items; ++i)
+            formatted += FormatQuantity(TanaBase.OrderQtyFormat, i % 53 + 0.5).size();
+        format.push_back(WallNow() - t);
+        benchmark::DoNotOptimize(formatted);
         t = WallNow();
         if (!SaveMasterList().isEmpty())
             state.SkipWithError("the master could not be saved");
@@ -356,6 +362,7 @@ void StockMasterUpdate(benchmark::State& state)
     state.counters["save_ms"] = Median(save) * 1e3;
     state.counters["parse_ms"] = Median(parse) * 1e3;
     state.counters["lookup_ms"] = Median(lookup) * 1e3;
+    state.counters["format_ms"] = Median(format) * 1e3;
     RecordRatio("stock_update", s.ratio(), 3);
     ResetData();
 }
