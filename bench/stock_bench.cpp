@@ -1,0 +1,371 @@
+// The stocktake sheet at 100,000 items over 200 categories, each beside a floor of the same run:
+//  - stock_new_sheet: a new sheet from the item master (rows from the master, sort, amounts,
+//    totals) against reading the master file and splitting it into fields;
+//  - stock_register: registering the whole sheet (the zik file written as the sheet writes it)
+//    against encoding its text alone, in wall time;
+//  - stock_update: the counted stock of 100,000 confirmation lines put into the master (mode 1,
+//    the master file saved) against reading the master file and splitting it into fields.
+#include "BenchSupport.h"
+
+#include "app/Startup.h"
+#include "base/DataFiles.h"
+#include "base/Interaction.h"
+#include "base/Choices.h"
+#include "base/ShiftJis.h"
+#include "base/TextConv.h"
+#include "data/BasicInfo.h"
+#include "data/CategorySums.h"
+#include "data/CategoryTree.h"
+#include "data/ItemMaster.h"
+#include "sheet/GridModel.h"
+#include "sheet/GridUtils.h"
+#include "sheet/SheetEditor.h"
+#include "stocktake/StockUpdate.h"
+#include "stocktake/StocktakeFile.h"
+#include "stocktake/StocktakeRules.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+constexpr int Items = 100000;
+constexpr int Categories = 200;
+
+QApplication& StockApp()
+{
+    static int argc = 1;
+    static char name[] = "stockle_bench";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return *app;
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+// Answers the stocktake sheet's questions quietly: a new sheet as the work mode, `confirm` to
+// every confirmation (0 = OK, 1 = no), the proposed name in the save chooser.
+class StockDriver : public InteractionDriver {
+public:
+    int confirm = 0;
+    Answer ask(const Question& q) override
+    {
+        if (q.kind == Kind::WorkMode)
+            return Answer{StocktakeRules::NewSheet, {}, {}};
+        if (q.kind == Kind::Confirm)
+            return Answer{confirm, {}, {}};
+        if (q.kind == Kind::SaveFile) {
+            const QString name = q.extra.value(QStringLiteral("fileName")).toString();
+            return name.isEmpty() ? Answer{1, {}, {}} : Answer{0, name, {}};
+        }
+        return Answer{0, {}, {}};
+    }
+    void playSound(Sound, const QString&) override {}
+    void movePointer(const QPoint&, const QString&) override {}
+    QPoint pointerPos() override { return {}; }
+    void showHelp(const QString&) override {}
+};
+
+StockDriver& UseStockDriver(int confirm)
+{
+    static StockDriver driver;
+    driver.confirm = confirm;
+    SetInteractionDriver(&driver);
+    return driver;
+}
+
+QStringList CategoryNames()
+{
+    QStringList names{QStringLiteral(u"全体")};
+    for (int i = 1; i < Categories; ++i)
+        names << QStringLiteral(u"分類%1").arg(i, 3, 10, QChar(u'0'));
+    return names;
+}
+
+QStringList TreeFileLines()
+{
+    QStringList lines;
+    const QStringList names = CategoryNames();
+    for (int i = 0; i < names.size(); ++i)
+        lines << (i ? QStringLiteral("\t") : QString()) + names[i];
+    return lines;
+}
+
+// Item lines over 200 categories in no particular order, every one marked for the stock survey.
+QStringList MasterLines(int count)
+{
+    const QStringList cats = CategoryNames();
+    const QStringList units{QStringLiteral(u"個"), QStringLiteral(u"㎏"), QStringLiteral(u"本"), QStringLiteral(u"袋")};
+    QRandomGenerator rng(42);
+    QStringList out;
+    out.reserve(count);
+    for (int i = 0; i < count; ++i)
+        out << QStringLiteral(u"1,品目%1号,ﾋﾝﾓｸ%1,%2,%3,1ｹｰｽ,%4,5,10,%5,青葉青果,丸山精肉店,備考")
+                   .arg(i)
+                   .arg(cats[int(rng.bounded(Categories))])
+                   .arg(units[i % 4])
+                   .arg(100 + i % 900)
+                   .arg(i % 37);
+    return out;
+}
+
+void WriteSample(const QString& name, const QString& to)
+{
+    QFile f(QStringLiteral(STOCKLE_SOURCE_DIR "/assets/食材T/") + name);
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    QStringList lines = QString::fromUtf8(f.readAll()).split(QStringLiteral("\n"));
+    for (QString& l : lines)
+        if (l.endsWith(u'\r'))
+            l.chop(1);
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    WriteTextFile(to, lines);
+}
+
+// A program folder of its own: the kitchen sample's basic information, 200 categories and a
+// master of 100,000 items, loaded as the program loads them at start-up.
+struct StockFolder {
+    QTemporaryDir dir;
+    StockFolder()
+    {
+        use();
+        QDir().mkpath(DataDir);
+        WriteSample(QStringLiteral("Prg基本.txt"), BasicInfoFile);
+        WriteTextFile(CategoryFile, TreeFileLines());
+        WriteTextFile(MasterFile, MasterLines(Items));
+    }
+    void use() const
+    {
+        SetProgramDir(dir.path());
+        ResolveDataFiles();
+    }
+};
+
+void ResetData()
+{
+    ResetItemMaster();
+    ResetCategoryTree();
+    ResetCategorySums();
+    ResetBasicInfo();
+}
+
+// A fresh start-up in the benchmark's own folder.
+StockFolder& LoadedFolder()
+{
+    static std::unique_ptr<StockFolder> folder;
+    if (!folder)
+        folder = std::make_unique<StockFolder>();
+    folder->use();
+    ResetData();
+    LoadStartupData();
+    return *folder;
+}
+
+// The floor shared by the new sheet and the stock update: the master file read, decoded, cut
+// into lines and every line into its fields.
+qsizetype ReadAndSplitMaster()
+{
+    QFile f(MasterFile);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QString text = DecodeCp932(f.readAll());
+    qsizetype fields = 0;
+    const QStringList lines = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    for (const QString& line : lines) {
+        const QStringList parts = line.split(u',');
+        fields += parts.size();
+        benchmark::DoNotOptimize(parts.constData());
+    }
+    return fields;
+}
+
+// The stocktake sheet's frame on a bare grid and tree, opened as the screen opens it (new sheet).
+struct StockFrame {
+    GridModel grid;
+    TreeModel tree;
+    std::unique_ptr<SheetEditor> ed;
+    std::unique_ptr<StocktakeRules> rules;
+    bool opened = false;
+    StockFrame()
+    {
+        SetUpStocktakeGrid(grid);
+        grid.setRowCount(MinRows + 1);
+        ed = std::make_unique<SheetEditor>(grid, tree);
+        ed->FmCreate(QStringLiteral("VtOrosiF"), SheetKind::Stocktake, StocktakeField::Category, false);
+        rules = std::make_unique<StocktakeRules>(*ed);
+        rules->FormCreate();
+        opened = rules->activate({});
+    }
+};
+
+// --- A new sheet from the master ----------------------------------------------------------------
+
+void StockNewSheet(benchmark::State& state)
+{
+    StockApp();
+    LoadedFolder();
+    // No to the master's stock: the new sheet itself (rows, sort, amounts, totals).
+    UseStockDriver(1);
+    PairedSamples s;
+    {
+        StockFrame frame;
+        if (!frame.opened) {
+            state.SkipWithError("the stocktake sheet did not open");
+            return;
+        }
+        for (auto _ : state) {
+            double t = WallNow();
+            const qsizetype fields = ReadAndSplitMaster();
+            s.floor.push_back(WallNow() - t);
+            if (fields < Items)
+                state.SkipWithError("the master file was not read");
+
+            t = WallNow();
+            frame.rules->NewMake_ORS();
+            s.subject.push_back(WallNow() - t);
+            if (LastUsedRow(frame.grid) != Items || frame.rules->total2().isEmpty())
+                state.SkipWithError("the new sheet lost rows");
+        }
+    }
+    s.report(state);
+    RecordRatio("stock_new_sheet", s.ratio(), 3);
+    ResetData();
+}
+BENCHMARK(StockNewSheet)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// --- Registering the sheet ----------------------------------------------------------------------
+
+void StockRegister(benchmark::State& state)
+{
+    StockApp();
+    LoadedFolder();
+    // OK throughout: the master's stock and the check marks taken, so every row carries a count,
+    // an amount and its mark, as a counted sheet does.
+    UseStockDriver(0);
+    PairedSamples s;
+    std::vector<double> gather, write;
+    {
+        StockFrame frame;
+        const QStringList rows = frame.rules->flushedRows();
+        if (!frame.opened || rows.size() != Items) {
+            state.SkipWithError("the stocktake sheet was not made");
+            return;
+        }
+        for (auto _ : state) {
+            double t = WallNow();
+            const QString text = rows.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+            benchmark::DoNotOptimize(EncodeCp932(text));
+            s.floor.push_back(WallNow() - t);
+
+            t = WallNow();
+            const bool written = frame.rules->OrosiSave_Call();
+            s.subject.push_back(WallNow() - t);
+            if (!written || QFileInfo(CurrentStocktakeFile).size() < Items)
+                state.SkipWithError("the sheet was not registered");
+
+            // Where the registering goes: gathering the rows from the grid, and writing them.
+            t = WallNow();
+            const QStringList flushed = frame.rules->flushedRows();
+            gather.push_back(WallNow() - t);
+            t = WallNow();
+            const QString error = WriteTextFile(CurrentStocktakeFile, flushed);
+            write.push_back(WallNow() - t);
+            if (!error.isEmpty())
+                state.SkipWithError("the sheet's file could not be written");
+        }
+        // The file holds what the sheet showed.
+        const TextFileResult back = ReadStocktakeFile(CurrentStocktakeFile);
+        if (!back.ok() || back.lines != rows)
+            state.SkipWithError("the registered file differs from the sheet");
+    }
+    s.report(state);
+    state.counters["gather_ms"] = Median(gather) * 1e3;
+    state.counters["write_ms"] = Median(write) * 1e3;
+    RecordRatio("stock_register", s.ratio(), 2);
+    ResetData();
+}
+BENCHMARK(StockRegister)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// --- The counted stock into the master ----------------------------------------------------------
+
+void StockMasterUpdate(benchmark::State& state)
+{
+    StockApp();
+    LoadedFolder();
+    UseStockDriver(0);
+    // Every item counted: the confirmation lines the stock button hands over after the list.
+    QStringList rows;
+    rows.reserve(Items);
+    for (int i = 0; i < Items; ++i)
+        rows << QStringLiteral(u"1,品目%1号,分類001,%2,個,100,,").arg(i).arg(i % 53 + 0.5);
+    const QStringList lines = StocktakeConfirmLines(rows);
+    if (lines.size() != Items) {
+        state.SkipWithError("the confirmation lines were not made");
+        return;
+    }
+    PairedSamples s;
+    std::vector<double> save, parse, lookup, format;
+    for (auto _ : state) {
+        double t = WallNow();
+        const qsizetype fields = ReadAndSplitMaster();
+        s.floor.push_back(WallNow() - t);
+        if (fields < Items)
+            state.SkipWithError("the master file was not read");
+
+        t = WallNow();
+        const QString error = RowsToMasterStock(1, lines);
+        s.subject.push_back(WallNow() - t);
+        if (!error.isEmpty() || MasterList.size() != Items)
+            state.SkipWithError("the stock update failed");
+        // Where the update goes: reading the confirmation lines, finding their items by name,
+        // formatting the stocks and saving the master file are each part of it.
+        t = WallNow();
+        qsizetype parsed = 0;
+        for (const QString& line : lines)
+            parsed += CommaTextToList(line).size();
+        parse.push_back(WallNow() - t);
+        benchmark::DoNotOptimize(parsed);
+        t = WallNow();
+        qsizetype found = 0;
+        for (const QString& line : lines)
+            found += FindItem(CommaTextToList(line).value(2)) >= 0;
+        lookup.push_back(WallNow() - t - parse.back());
+        if (found != Items)
+            state.SkipWithError("an item of the confirmation lines was not found");
+        t = WallNow();
+        qsizetype formatted = 0;
+        for (int i = 0; i < Items; ++i)
+            formatted += FormatQuantity(TanaBase.OrderQtyFormat, i % 53 + 0.5).size();
+        format.push_back(WallNow() - t);
+        benchmark::DoNotOptimize(formatted);
+        t = WallNow();
+        if (!SaveMasterList().isEmpty())
+            state.SkipWithError("the master could not be saved");
+        save.push_back(WallNow() - t);
+    }
+    // The last item's stock is the counted one (99999 % 53 + 0.5), in the master and in its file.
+    const ItemRecord last = GetItemRecord(FindItem(QStringLiteral(u"品目99999号")));
+    const TextFileResult file = ReadTextFile(MasterFile);
+    if (!file.ok() || file.lines != MasterList
+        || last.Stock != FormatQuantity(TanaBase.OrderQtyFormat, 41.5).trimmed())
+        state.SkipWithError("the master does not hold the counted stock");
+    s.report(state);
+    state.counters["save_ms"] = Median(save) * 1e3;
+    state.counters["parse_ms"] = Median(parse) * 1e3;
+    state.counters["lookup_ms"] = Median(lookup) * 1e3;
+    state.counters["format_ms"] = Median(format) * 1e3;
+    RecordRatio("stock_update", s.ratio(), 3);
+    ResetData();
+}
+BENCHMARK(StockMasterUpdate)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
