@@ -200,6 +200,11 @@ std::unique_ptr<Screens> CreateScreens(RealDriver* driver)
     TVtOrdaF::StockUpdateHook() = [](const QString& status, QStringList& lines, int mode) {
         return ConfirmStockList(status, lines, mode);
     };
+    // Registering the basic information restarts the program: each sheet with unregistered
+    // work offers its own registration first.
+    sys->rules().BeforeRestart = [stocktake, order] {
+        return stocktake->rules().RegisterBeforeRestart() && order->rules().RegisterBeforeRestart();
+    };
     screens->menu->setScreen(MenuEntry::Order, [order] { return order->exec() == QDialog::Accepted ? 1 : 0; });
     if (driver) {
         driver->RegisterDialog(KitchenCalcKind(), screens->calc->Handler());

@@ -256,6 +256,7 @@ bool OrderRules::ORD_LoadSGrid(const QString& path)
         return false;
     }
     CurrentOrderFile = path;
+    registered_ = data_;
     rowMemory_ = QList<int>(data_.PartnerRows.size(), 0);
     skipped_ = r.skipped;
     skippedFile_ = path;
@@ -693,12 +694,26 @@ bool OrderRules::OrdaSave_Call()
         ErrorBox(RegisterTitle, error);
         return false;
     }
+    registered_ = data_;
     CurrentOrderFile = path;
     ed_.StatusBarFNameSet(path);
     LastFileSetting.write(FileNamePart(path));
     skipped_.clear();
     changed();
     return true;
+}
+
+bool OrderRules::RegisterBeforeRestart()
+{
+    if (!ed_.isActivated())
+        return true;
+    if (OrdaCountMax() == 0)
+        return true;
+    if (data_.PartnerRows == registered_.PartnerRows && data_.PartnerMemos == registered_.PartnerMemos)
+        return true;
+    if (!ConfirmBox(RegisterTitle, u"発注表を登録しますか。？"_s, true))
+        return true;
+    return OrdaSave_Call();
 }
 
 void OrderRules::NewMakeBtnClick()

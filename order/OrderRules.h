@@ -152,6 +152,10 @@ public:
     void TuikaBtnClick(const SearchAdd& search);
     // "登録": asks, then OrdaSave_Call; false when nothing was written.
     bool OrdaSave_Check();
+    // Before the program restarts: a sheet whose rows or memos changed since they were last read
+    // or registered asks its registration question. False only when the user wanted to register
+    // and it could not be done (the restart waits then).
+    bool RegisterBeforeRestart();
     bool OrdaSave_Call();
     // "新規作成": the register offer, then the work-mode choice.
     void NewMakeBtnClick();
@@ -181,6 +185,8 @@ private:
     void shiftUseDates(DateValue from, DateValue to);
     bool askDateShift();
 
+    // The partners' rows and memos as last read from or written to the order file.
+    OrderSheetData registered_;
     SheetEditor& ed_;
     OrderSheetData data_;
     QList<int> rowMemory_;

@@ -204,6 +204,7 @@ bool StocktakeRules::ORS_LoadSGrid(const QString& path, bool ask)
         return false;
     }
     ClearGrid(grid());
+    registeredRows_ = r.lines;
     ed_.SetSGridRows(r.lines, false);
     if (apostrophes > 0)
         NoticeBox(u"確認"_s, QuoteText(ApostropheNotice(path, apostrophes)));
@@ -242,16 +243,30 @@ bool StocktakeRules::OrosiSave_Check()
     return OrosiSave_Call();
 }
 
+bool StocktakeRules::RegisterBeforeRestart()
+{
+    if (!ed_.isActivated())
+        return true;
+    const QStringList rows = flushedRows();
+    if (rows.isEmpty() || rows == registeredRows_)
+        return true;
+    if (!ConfirmBox(RegisterTitle, u"棚卸表を登録しますか。？"_s, true))
+        return true;
+    return OrosiSave_Call();
+}
+
 bool StocktakeRules::OrosiSave_Call()
 {
     QString path = OfferDatedName(CurrentStocktakeFile);
     if (!ChooseSaveFile(StocktakeExt, path))
         return false;
-    const QString error = WriteDataFile(path, flushedRows());
+    const QStringList rows = flushedRows();
+    const QString error = WriteDataFile(path, rows);
     if (!error.isEmpty()) {
         ErrorBox(RegisterTitle, error);
         return false;
     }
+    registeredRows_ = rows;
     CurrentStocktakeFile = path;
     ed_.StatusBarFNameSet(path);
     LastFileSetting.write(FileNamePart(path));

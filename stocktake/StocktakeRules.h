@@ -92,6 +92,10 @@ public:
     bool OrosiSave_Check();
     // The dated-name offer, the save chooser, the write.
     bool OrosiSave_Call();
+    // Before the program restarts: a sheet whose rows changed since they were last read or
+    // registered asks its registration question. False only when the user wanted to register and
+    // it could not be done (the restart waits then).
+    bool RegisterBeforeRestart();
     // Amount (Kingaku) of one grid row, of every grid row, both totals (Kei), all of it.
     void SGridEx1Kingaku(int row);
     void SGridEx1KingakuCheck();
@@ -122,6 +126,8 @@ public:
 
 private:
     void changed();
+    // The rows as last read from or written to the stocktake file.
+    QStringList registeredRows_;
     GridModel& grid();
 
     SheetEditor& ed_;

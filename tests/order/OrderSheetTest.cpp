@@ -428,6 +428,36 @@ TEST_F(OrderSheet, RegisteringWarnsOfBlocksNoPartnerTookAndWritesEveryPartner)
     EXPECT_TRUE(rules->skippedBlocks().isEmpty());
 }
 
+TEST_F(OrderSheet, ARestartOffersToRegisterOnlyWorkNotYetRegistered)
+{
+    openWith({{Row(today, u"玉葱"_s, u"1"_s, u"1"_s)}});
+    const auto registerQuestions = [this] {
+        int n = 0;
+        for (const Question& q : asked(Kind::Confirm))
+            n += q.lines.contains(u"発注表を登録しますか。？"_s);
+        return n;
+    };
+    // NO: the restart goes on, nothing is written.
+    confirmAnswer = 1;
+    driver.clear();
+    EXPECT_TRUE(rules->RegisterBeforeRestart());
+    EXPECT_EQ(registerQuestions(), 1);
+    EXPECT_TRUE(QDir(DataDir).entryList({u"*.ord"_s}).isEmpty());
+    // OK: registered before the restart; then unchanged, nothing to ask.
+    confirmAnswer = 0;
+    EXPECT_TRUE(rules->RegisterBeforeRestart());
+    EXPECT_EQ(QDir(DataDir).entryList({u"*.ord"_s}).size(), 1);
+    driver.clear();
+    EXPECT_TRUE(rules->RegisterBeforeRestart());
+    EXPECT_EQ(registerQuestions(), 0);
+    // A remark typed afterwards asks again.
+    grid->setCells(OrderField::Remark, 1, u"急ぎ"_s);
+    confirmAnswer = 1;
+    driver.clear();
+    EXPECT_TRUE(rules->RegisterBeforeRestart());
+    EXPECT_EQ(registerQuestions(), 1);
+}
+
 TEST_F(OrderSheet, ASaveThatCannotBeDoneWritesNothingAndSaysWhy)
 {
     openWith({{Row(today, u"玉葱"_s, u"1"_s, u"1"_s, u"\U0001F600"_s)}});

@@ -547,6 +547,34 @@ TEST_F(Stocktake, NewOffersToRegisterFirstAndACancelKeepsTheSheet)
     EXPECT_EQ(rules->total2(), u"¥0"_s);
 }
 
+TEST_F(Stocktake, ARestartOffersToRegisterOnlyWorkNotYetRegistered)
+{
+    setMaster({Pork, Cabbage});
+    ASSERT_TRUE(open(StocktakeRules::NewSheet));
+    count(u"豚肉"_s, u"2"_s);
+    // NO: the restart goes on, nothing is written.
+    confirmAnswer = 1;
+    driver.clear();
+    EXPECT_TRUE(rules->RegisterBeforeRestart());
+    EXPECT_NE(confirmWith(u"棚卸表を登録しますか。？"_s), nullptr);
+    EXPECT_TRUE(QDir(DataDir).entryList({u"*.zik"_s}).isEmpty());
+    // OK: the sheet is registered before the restart.
+    confirmAnswer = 0;
+    driver.clear();
+    EXPECT_TRUE(rules->RegisterBeforeRestart());
+    EXPECT_EQ(QDir(DataDir).entryList({u"*.zik"_s}).size(), 1);
+    // Registered and unchanged since: nothing to ask.
+    driver.clear();
+    EXPECT_TRUE(rules->RegisterBeforeRestart());
+    EXPECT_EQ(confirmWith(u"棚卸表を登録しますか。？"_s), nullptr);
+    // A later count asks again.
+    count(u"キャベツ"_s, u"1"_s);
+    confirmAnswer = 1;
+    driver.clear();
+    EXPECT_TRUE(rules->RegisterBeforeRestart());
+    EXPECT_NE(confirmWith(u"棚卸表を登録しますか。？"_s), nullptr);
+}
+
 TEST_F(Stocktake, MonthAndManagerAreKeptInTheSettings)
 {
     setMaster({});
