@@ -266,7 +266,7 @@ TVtSysF::TVtSysF(QWidget* parent) : QDialog(parent)
         StatusPanel[i]->setMinimumWidth(widths[i]);
         StatusBar1->addWidget(StatusPanel[i]);
     }
-    StatusPanel[3]->setText(u"DeskApp"_s);
+    StatusPanel[3]->setText(u"ストックル"_s);  // the maker's credit, as on the sheets
     StatusPanel[3]->setMinimumWidth(100);
     buildMenu();
 
