@@ -271,11 +271,29 @@ QString RowsToMasterStock(int mode, const QStringList& lines)
         if (found < 0)
             continue;
         QString& master = MasterList[found];
+        double stock = ParseFloat(items.value(3));
+        // A line with all its fields and nothing to tidy around them: only the stock field is
+        // replaced, in place; the result is the same as the general way below.
+        {
+            const QStringView body = RowLineBody(master);
+            const qsizetype comment = master.indexOf(u'\'');
+            const qsizetype bodyEnd = comment >= 0 ? comment : master.size();
+            if (body.data() == master.constData() && body.size() == bodyEnd
+                && body.count(u',') >= MasterField::Count - 1) {
+                qsizetype begin = 0;
+                for (int f = 0; f < MasterField::Stock; ++f)
+                    begin = body.indexOf(u',', begin) + 1;
+                qsizetype end = body.indexOf(u',', begin);
+                if (mode == 2)
+                    stock += ParseFloat(body.sliced(begin, end - begin).toString());
+                master.replace(begin, end - begin, FormatQuantity(TanaBase.OrderQtyFormat, stock));
+                continue;
+            }
+        }
         // Every field of the line, also those past the splitter's limit, so none is lost.
         QStringList fields = RowLineBody(master).toString().split(u',');
         while (fields.size() < MasterField::Count)
             fields << QString();
-        double stock = ParseFloat(items.value(3));
         if (mode == 2)
             stock += ParseFloat(fields[MasterField::Stock]);
         fields[MasterField::Stock] = FormatQuantity(TanaBase.OrderQtyFormat, stock);

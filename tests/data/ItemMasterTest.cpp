@@ -155,6 +155,14 @@ TEST_F(ItemMasterTest, RowsToMasterStock)
     MasterList << u"1,多い,,肉,,,,,,1,,,"_s + tail;
     ASSERT_EQ(RowsToMasterStock(1, {uR"(,,多い,7)"_s}), QString());
     EXPECT_EQ(MasterList[5], u"1,多い,,肉,,,,,,7,,,"_s + tail);
+
+    // Blanks around the fields are tidied away as the line is written anew, with or without a
+    // text behind an apostrophe; a stock of several characters is replaced whole.
+    MasterList << u" 1,前空白,,肉,,,,,,1,,,"_s << u"1,後空白,,肉,,,,,,1,,,  'メモ"_s << u"1,長い在庫,,肉,,,,,,123.25,,,x"_s;
+    ASSERT_EQ(RowsToMasterStock(1, {uR"(,,前空白,5)"_s, uR"(,,後空白,6)"_s, uR"(,,長い在庫,8)"_s}), QString());
+    EXPECT_EQ(MasterList[6], u"1,前空白,,肉,,,,,,5,,,"_s);
+    EXPECT_EQ(MasterList[7], u"1,後空白,,肉,,,,,,6,,,'メモ"_s);
+    EXPECT_EQ(MasterList[8], u"1,長い在庫,,肉,,,,,,8,,,x"_s);
 }
 
 TEST_F(ItemMasterTest, FormatQuantity)
