@@ -38,7 +38,7 @@ TreeModel Tree()
 QString Line(const QString& name, const QString& reading, const QString& category, const QString& unit = QStringLiteral(u"個"),
              const QString& stock = QString())
 {
-    // Check, name, reading, category, unit, spec, price, reorder point, order qty, stock, suppliers, remark
+    // Check, name, reading, category, unit, pack size, price, reorder point, order qty, stock, suppliers, remark
     return QStringList{QString(), name, reading, category, unit, QStringLiteral("L"), QStringLiteral("150"),
                        QString(), QString(), stock, QString(), QString(), QString()}
         .join(u',');
