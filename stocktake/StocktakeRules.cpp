@@ -236,11 +236,12 @@ void StocktakeRules::SgList2Grid()
 
 bool StocktakeRules::OrosiSave_Check()
 {
-    if (flushedRows().isEmpty())
+    const QStringList rows = flushedRows();
+    if (rows.isEmpty())
         return false;
     if (!ConfirmBox(RegisterTitle, u"棚卸表を登録しますか。？"_s, true))
         return false;
-    return OrosiSave_Call();
+    return saveRows(rows);
 }
 
 bool StocktakeRules::RegisterBeforeRestart()
@@ -252,15 +253,19 @@ bool StocktakeRules::RegisterBeforeRestart()
         return true;
     if (!ConfirmBox(RegisterTitle, u"棚卸表を登録しますか。？"_s, true))
         return true;
-    return OrosiSave_Call();
+    return saveRows(rows);
 }
 
 bool StocktakeRules::OrosiSave_Call()
 {
+    return saveRows(flushedRows());
+}
+
+bool StocktakeRules::saveRows(const QStringList& rows)
+{
     QString path = OfferDatedName(CurrentStocktakeFile);
     if (!ChooseSaveFile(StocktakeExt, path))
         return false;
-    const QStringList rows = flushedRows();
     const QString error = WriteDataFile(path, rows);
     if (!error.isEmpty()) {
         ErrorBox(RegisterTitle, error);

@@ -126,6 +126,8 @@ public:
 
 private:
     void changed();
+    // The dated-name offer, the save chooser and the write of rows already gathered.
+    bool saveRows(const QStringList& rows);
     // The rows as last read from or written to the stocktake file.
     QStringList registeredRows_;
     GridModel& grid();
