@@ -21,6 +21,7 @@ class TCalendarEx : public QWidget {
     Q_PROPERTY(QColor NeighborDayColor READ NeighborDayColor WRITE setNeighborDayColor)
     Q_PROPERTY(bool AutoEquinox READ AutoEquinox WRITE setAutoEquinox)
     Q_PROPERTY(bool ShowNeighbor READ ShowNeighbor WRITE setShowNeighbor)
+    Q_PROPERTY(bool SubstituteFromList READ SubstituteFromList WRITE setSubstituteFromList)
     Q_PROPERTY(int GridLineWidth READ GridLineWidth WRITE setGridLineWidth)
 
 public:
@@ -56,6 +57,10 @@ public:
     void setAutoEquinox(bool on) { model_.autoEquinox = on; update(); }
     bool ShowNeighbor() const { return model_.showNeighbor; }
     void setShowNeighbor(bool on) { model_.showNeighbor = on; update(); }
+    // On: the holiday list names its own substitute holidays (the holiday table's list); off: a
+    // Monday after a listed holiday is one.
+    bool SubstituteFromList() const { return model_.substituteFromList; }
+    void setSubstituteFromList(bool on) { model_.substituteFromList = on; update(); }
     int GridLineWidth() const { return lineWidth_; }
     void setGridLineWidth(int width);
 

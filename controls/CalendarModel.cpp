@@ -24,6 +24,11 @@ int weekdayOfDate(int y, int m, int d)
     return WeekdayOfDay(n);
 }
 
+QString substituteName()
+{
+    return QStringLiteral(u"振替休日");
+}
+
 CalendarDate previousDay(int y, int m, int d)
 {
     if (d > 1)
@@ -175,7 +180,11 @@ DayFlagSet CalendarModel::dayFlags(int y, int m, int d) const
         flags |= DayEquinox;
     if (listHas(holidays_, m, d))
         flags |= DayListed;
-    if (w == 2 && followsListedHoliday(y, m, d)) {
+    if (substituteFromList) {
+        for (const CalendarListEntry& e : holidays_)
+            if (e.month == m && e.day == d && e.name == substituteName())
+                flags |= DaySubstitute;
+    } else if (w == 2 && followsListedHoliday(y, m, d)) {
         flags |= DaySubstitute;
         if (m == 5 && d == 4)
             flags &= ~DayListed;
@@ -190,15 +199,24 @@ QString CalendarModel::typeOfDayText(int y, int m, int d) const
     for (const CalendarListEntry& e : specials_)
         if (e.month == m && e.day == d)
             names << e.name;
-    if (flags & DayListed)
-        for (const CalendarListEntry& e : holidays_)
-            if (e.month == m && e.day == d)
-                names << e.name;
+    QString equinoxName;
     if (flags & DayEquinox)
-        names << (DayNumber(y, m, d) == SpringEquinoxDay(y) ? QStringLiteral(u"春分の日")
-                                                           : QStringLiteral(u"秋分の日"));
+        equinoxName = DayNumber(y, m, d) == SpringEquinoxDay(y) ? QStringLiteral(u"春分の日")
+                                                               : QStringLiteral(u"秋分の日");
+    if (flags & DayListed)
+        for (const CalendarListEntry& e : holidays_) {
+            if (e.month != m || e.day != d)
+                continue;
+            // A list that names its substitute holidays also names the equinox days; each name is
+            // given once, in its own place.
+            if (substituteFromList && (e.name == substituteName() || e.name == equinoxName))
+                continue;
+            names << e.name;
+        }
+    if (!equinoxName.isEmpty())
+        names << equinoxName;
     if (flags & DaySubstitute)
-        names << QStringLiteral(u"振替休日");
+        names << substituteName();
     return ListToCommaText(names);
 }
 

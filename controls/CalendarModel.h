@@ -74,6 +74,11 @@ public:
 
     bool autoEquinox = true;
     bool showNeighbor = true;
+    // Where the substitute flag comes from. Off: a Monday after a listed holiday is a substitute
+    // holiday (the rule for a list the user keeps). On: the list names its substitute holidays
+    // itself ("振替休日" lines, as the holiday table writes them), since the law's rule (the next
+    // day that is not a holiday) cannot be told from the month and day of the lines.
+    bool substituteFromList = false;
     QColor weekdayColor{0, 0, 0};
     QColor sundayColor{128, 0, 0};
     QColor saturdayColor{0, 0, 128};

@@ -1,7 +1,9 @@
 #include "controls/PCalenderFm.h"
 
+#include "base/Settings.h"
 #include "controls/CalendarEx.h"
 #include "controls/Fonts.h"
+#include "controls/JapanHolidays.h"
 #include "controls/VLabel4d.h"
 #include "controls/Vbox.h"
 
@@ -15,9 +17,24 @@ TVbox* box(QWidget* w)
     return static_cast<TVbox*>(w);
 }
 
+const SettingKey<bool> AutoHolidayKey{QStringLiteral("AutoHoliday"), true};
+
+// The lines kept under numbered keys (prefix + 1, prefix + 2 …) up to the first missing one.
+QStringList numberedLines(const QString& section, const QString& prefix)
+{
+    QStringList lines;
+    for (int i = 1; i <= 1000; ++i) {
+        const QString line = ReadSettingText(section, prefix + QString::number(i));
+        if (line.trimmed().isEmpty())
+            break;
+        lines << line;
+    }
+    return lines;
+}
+
 }  // namespace
 
-TPCalenderFm::TPCalenderFm(QWidget* parent) : QFrame(parent)
+TPCalenderFm::TPCalenderFm(QWidget* parent) : QFrame(parent), settingsSection_(QStringLiteral("MainMenu"))
 {
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -82,6 +99,9 @@ TPCalenderFm::TPCalenderFm(QWidget* parent) : QFrame(parent)
     calendar_->setSaturdayColor(QColor(128, 0, 255));
     calendar_->setNeighborDayColor(QColor(0, 128, 0));
     calendar_->setFont(SizedFont(font(), 10, true));
+    // Whoever moves the calendar to another year, the holidays follow.
+    connect(calendar_, &TCalendarEx::OnChange, this, [this] { HolidayListSet(); });
+    HolidayListSet();
 
     timer_ = new QTimer(this);
     timer_->setInterval(1000);
@@ -106,6 +126,13 @@ QString TPCalenderFm::NowDateLabText() const
 
 void TPCalenderFm::FrameInit()
 {
+    autoHoliday_ = AutoHolidayKey.in(settingsSection_).read();
+    holidayYear_ = 0;
+    if (!autoHoliday_) {
+        calendar_->setSubstituteFromList(false);
+        calendar_->setTypeOfDayList(numberedLines(settingsSection_, QStringLiteral("Holiday")));
+    }
+    calendar_->setSpecialDayList(numberedLines(settingsSection_, QStringLiteral("SpecialDay")));
     MCalenderNewSet();
     box(nowDayVbox_)->setCaption(DateText(1, DateFromQDate(CurrentDateTime().date())));
     // The clock shows at once rather than after the first tick.
@@ -134,6 +161,16 @@ void TPCalenderFm::MCalenderSet()
     calendar_->setYear(shown_.Year);
     calendar_->setMonth(shown_.Month);
     calendar_->setDay(shown_.Day);
+    HolidayListSet();
+}
+
+void TPCalenderFm::HolidayListSet()
+{
+    if (!autoHoliday_ || calendar_->Year() == holidayYear_)
+        return;
+    holidayYear_ = calendar_->Year();
+    calendar_->setSubstituteFromList(true);
+    calendar_->setTypeOfDayList(JapanHolidayLines(holidayYear_));
 }
 
 void TPCalenderFm::MCalenderMonDwnd()

@@ -30,6 +30,18 @@ public:
     void MonUpBtnClick() { MCalenderMonUp(); }
     // One tick of Timer1: the clock box changes when the minute changed.
     void Timer1Timer();
+    // Gives the calendar the holidays of its shown year when that year changed (automatic list).
+    void HolidayListSet();
+
+    // The settings section of the frame: the one of the screen that hosts it (the main menu's by
+    // default). Set before FrameInit, which reads the frame's keys from it.
+    void SetSettingsSection(const QString& section) { settingsSection_ = section; }
+    const QString& SettingsSection() const { return settingsSection_; }
+    // Whether the holiday list is made from the holiday table of Japan (the "AutoHoliday" key).
+    // Off, the list is the user's own: keys "Holiday1", "Holiday2" … of the section, each a line of
+    // month, day and name, read up to the first missing key. Special days ("SpecialDay1" …) are
+    // read either way.
+    bool AutoHoliday() const { return autoHoliday_; }
 
     TCalendarEx* CalendarEx1() const { return calendar_; }
     QWidget* NowDayVbox() const { return nowDayVbox_; }
@@ -52,6 +64,9 @@ private:
     CalendarDay shown_;
     int lastMinute_ = -1;
     int clockChanges_ = 0;
+    QString settingsSection_;
+    bool autoHoliday_ = true;
+    int holidayYear_ = 0;  // the year the automatic list was made for, 0 for none
 
     QWidget* nowDayVbox_ = nullptr;
     QWidget* nowTimeVbox_ = nullptr;

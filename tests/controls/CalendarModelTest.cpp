@@ -1,5 +1,6 @@
 // The holiday calendar's rules without a widget: cells, flags, colours, texts, selection, sizes.
 #include "controls/CalendarModel.h"
+#include "controls/JapanHolidays.h"
 #include "controls/Julius.h"
 
 #include <gtest/gtest.h>
@@ -233,4 +234,40 @@ TEST(CalendarModel, ResizingArithmetic)
     const CalendarFit c = FitCalendarCells(210, 140, 0);
     EXPECT_EQ(c.colWidth, 30);
     EXPECT_EQ(c.rowHeight, 20);
+}
+
+// A list that names its own substitute holidays (the holiday table's list): the flag follows the
+// list, not the Monday rule, and every name is given once.
+TEST(CalendarModel, SubstitutesNamedByTheList)
+{
+    CalendarModel c(2025, 5, 1);
+    c.setTypeOfDayList(JapanHolidayLines(2025));
+    // The Monday rule, right for a list the user keeps, calls こどもの日 after a Sunday holiday a
+    // substitute holiday as well.
+    EXPECT_EQ(c.typeOfDayText(2025, 5, 5), QStringLiteral(u"こどもの日,振替休日"));
+    EXPECT_EQ(c.typeOfDayText(2025, 5, 6), QStringLiteral(u"振替休日"));
+
+    c.substituteFromList = true;
+    struct Case {
+        int m, d;
+        const char16_t* text;
+        bool substitute;
+    };
+    const Case cases[] = {
+        {5, 4, u"みどりの日", false}, {5, 5, u"こどもの日", false}, {5, 6, u"振替休日", true},
+        {3, 20, u"春分の日", false},  {9, 23, u"秋分の日", false},  {11, 24, u"振替休日", true},
+        {5, 7, u"", false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.m << "/" << k.d);
+        EXPECT_EQ(c.typeOfDayText(2025, k.m, k.d), QString::fromUtf16(k.text));
+        EXPECT_EQ(bool(c.dayFlags(2025, k.m, k.d) & DaySubstitute), k.substitute);
+    }
+    // 6 May 2025, a Tuesday, in the holiday colour; 7 May a working day.
+    EXPECT_EQ(c.cellColor(c.columnOfDay(6), c.rowOfDay(6)), c.holidayColor);
+    EXPECT_EQ(c.cellColor(c.columnOfDay(7), c.rowOfDay(7)), c.weekdayColor);
+
+    // Without the equinox flag the list's own equinox line still names the day.
+    c.autoEquinox = false;
+    EXPECT_EQ(c.typeOfDayText(2025, 3, 20), QStringLiteral(u"春分の日"));
 }

@@ -1,7 +1,10 @@
 // The calendar frame: today, the clock, the month buttons and the date box.
 #include "controls/PCalenderFm.h"
 
+#include "base/Settings.h"
 #include "controls/CalendarEx.h"
+#include "controls/JapanHolidays.h"
+#include "support/TestProgramDir.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -155,4 +158,91 @@ TEST(PCalenderFm, TheClockChangesAtMostOnceAMinute)
     fm.Timer1Timer();
     EXPECT_EQ(fm.NowTimeText(), QStringLiteral(u"09時06分"));
     EXPECT_EQ(fm.ClockChanges(), 2);
+}
+
+namespace {
+
+QColor colourOf(const TCalendarEx* cal, int day)
+{
+    const CalendarModel& m = cal->model();
+    return m.cellColor(m.columnOfDay(day), m.rowOfDay(day));
+}
+
+}  // namespace
+
+TEST(PCalenderFm, HolidaysOfTheShownYear)
+{
+    TestProgramDir dir;
+    FixedClock clock(QDateTime(QDate(2026, 5, 10), QTime(12, 0)));
+    TPCalenderFm fm;
+    fm.FrameInit();
+    TCalendarEx* cal = fm.CalendarEx1();
+    EXPECT_TRUE(fm.AutoHoliday());
+    EXPECT_EQ(cal->TypeOfDayList(), JapanHolidayLines(2026));
+    EXPECT_TRUE(cal->SubstituteFromList());
+    // 3 to 6 May 2026 in the holiday colour; 6 May named a substitute holiday.
+    for (int d = 3; d <= 6; ++d)
+        EXPECT_EQ(colourOf(cal, d), cal->HolidayColor()) << d;
+    EXPECT_EQ(colourOf(cal, 7), cal->WeekdayColor());
+    cal->setDay(6);
+    EXPECT_EQ(cal->TypeOfDayText(), QStringLiteral(u"振替休日"));
+    cal->setDay(4);
+    EXPECT_EQ(cal->TypeOfDayText(), QStringLiteral(u"みどりの日"));
+
+    // December 2026: 23 December is an ordinary Wednesday; January 2027 takes the next year's list.
+    for (int i = 0; i < 7; ++i)
+        QTest::mouseClick(fm.MonUpBtn(), Qt::LeftButton);
+    ASSERT_EQ(cal->Month(), 12);
+    EXPECT_EQ(colourOf(cal, 23), cal->WeekdayColor());
+    EXPECT_EQ(cal->TypeOfDayList(), JapanHolidayLines(2026));
+    QTest::mouseClick(fm.MonUpBtn(), Qt::LeftButton);
+    ASSERT_EQ(cal->Year(), 2027);
+    EXPECT_EQ(cal->TypeOfDayList(), JapanHolidayLines(2027));
+    EXPECT_EQ(colourOf(cal, 1), cal->HolidayColor());
+    EXPECT_EQ(colourOf(cal, 11), cal->HolidayColor());
+    EXPECT_EQ(colourOf(cal, 12), cal->WeekdayColor());
+    // Back across the year, and a year set on the calendar directly.
+    QTest::mouseClick(fm.MonDwndBtn(), Qt::LeftButton);
+    EXPECT_EQ(cal->TypeOfDayList(), JapanHolidayLines(2026));
+    cal->setYear(2019);
+    EXPECT_EQ(cal->TypeOfDayList(), JapanHolidayLines(2019));
+}
+
+TEST(PCalenderFm, TheAutomaticListCanBeSwitchedOff)
+{
+    TestProgramDir dir;
+    WriteSettingBool(QStringLiteral("MainMenu"), QStringLiteral("AutoHoliday"), false);
+    WriteSettingText(QStringLiteral("MainMenu"), QStringLiteral("Holiday1"), QStringLiteral(u"5,4,Day off"));
+    WriteSettingText(QStringLiteral("MainMenu"), QStringLiteral("Holiday2"), QStringLiteral(u"12,25,Christmas"));
+    WriteSettingText(QStringLiteral("MainMenu"), QStringLiteral("Holiday4"), QStringLiteral(u"1,2,unread"));
+    WriteSettingText(QStringLiteral("MainMenu"), QStringLiteral("SpecialDay1"), QStringLiteral(u"5,8,棚卸"));
+    FixedClock clock(QDateTime(QDate(2026, 5, 10), QTime(12, 0)));
+    TPCalenderFm fm;
+    fm.FrameInit();
+    TCalendarEx* cal = fm.CalendarEx1();
+    EXPECT_FALSE(fm.AutoHoliday());
+    const QStringList userList{QStringLiteral(u"5,4,Day off"), QStringLiteral(u"12,25,Christmas")};
+    EXPECT_EQ(cal->TypeOfDayList(), userList);
+    EXPECT_EQ(cal->SpecialDayList(), QStringList{QStringLiteral(u"5,8,棚卸")});
+    EXPECT_FALSE(cal->SubstituteFromList());
+    // The user's list keeps the Monday rule; 6 May is an ordinary day.
+    EXPECT_EQ(colourOf(cal, 4), cal->HolidayColor());
+    EXPECT_EQ(colourOf(cal, 6), cal->WeekdayColor());
+    EXPECT_EQ(colourOf(cal, 8), cal->SpecialDayColor());
+    for (int i = 0; i < 8; ++i)
+        fm.MCalenderMonUp();
+    ASSERT_EQ(cal->Year(), 2027);
+    EXPECT_EQ(cal->TypeOfDayList(), userList);
+}
+
+TEST(PCalenderFm, TheSettingIsReadFromTheHostsSection)
+{
+    TestProgramDir dir;
+    WriteSettingBool(QStringLiteral("MainMenu"), QStringLiteral("AutoHoliday"), false);
+    FixedClock clock(QDateTime(QDate(2026, 5, 10), QTime(12, 0)));
+    TPCalenderFm fm;
+    fm.SetSettingsSection(QStringLiteral("OtherHost"));
+    fm.FrameInit();
+    EXPECT_TRUE(fm.AutoHoliday());
+    EXPECT_EQ(fm.CalendarEx1()->TypeOfDayList(), JapanHolidayLines(2026));
 }
