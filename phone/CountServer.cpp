@@ -20,13 +20,17 @@ struct CountServer::Connection {
     bool headDone = false;
     bool answered = false;
     QByteArray method, target;
+    bool lengthKnown = false;     // the head was read: bodyStart and contentLength hold
     qsizetype bodyStart = 0;
     qint64 contentLength = 0;
+    qint64 drain = 0;             // body bytes still to be read and dropped after an early answer
     QString peer;
     QTimer* timer = nullptr;
 };
 
 namespace {
+constexpr qint64 MaxDrainBytes = 64 * 1024;
+
 QByteArray StatusText(int status)
 {
     switch (status) {
@@ -279,7 +283,11 @@ void CountServer::readFrom(QTcpSocket* socket)
     if (!c)
         return;
     if (c->answered) {
-        socket->readAll(); // anything after the request is not looked at
+        // Anything after the request is dropped; a body still on its way is read to its end
+        // first, or closing on unread data would reset the connection before the answer arrives.
+        c->drain -= socket->readAll().size();
+        if (c->drain <= 0 && socket->state() == QAbstractSocket::ConnectedState)
+            socket->disconnectFromHost();
         return;
     }
     const qint64 room = qint64(limits_.maxHeaderBytes) + limits_.maxBodyBytes + 4 - c->buffer.size();
@@ -324,6 +332,9 @@ void CountServer::readFrom(QTcpSocket* socket)
                 haveLength = true;
             }
         }
+        c->lengthKnown = true;
+        c->bodyStart = end + 4;
+        c->contentLength = length;
         if (length > limits_.maxBodyBytes)
             return fail(413);
         if (!takeRateToken(socket->peerAddress())) {
@@ -332,8 +343,6 @@ void CountServer::readFrom(QTcpSocket* socket)
             return respond(socket, r);
         }
         c->headDone = true;
-        c->bodyStart = end + 4;
-        c->contentLength = length;
     }
     if (c->buffer.size() - c->bodyStart < c->contentLength)
         return;
@@ -347,6 +356,8 @@ void CountServer::respond(QTcpSocket* socket, const Response& r)
     if (!c || c->answered)
         return;
     c->answered = true;
+    if (c->lengthKnown)
+        c->drain = c->contentLength - std::max<qint64>(0, c->buffer.size() - c->bodyStart);
     c->buffer.clear();
     QByteArray out = "HTTP/1.1 " + QByteArray::number(r.status) + ' ' + StatusText(r.status) + "\r\n";
     out += "Content-Type: " + (r.contentType.isEmpty() ? QByteArray("text/plain; charset=utf-8") : r.contentType) + "\r\n";
@@ -363,7 +374,10 @@ void CountServer::respond(QTcpSocket* socket, const Response& r)
     const QHostAddress peer = socket->peerAddress();
     socket->write(out);
     Q_EMIT answered(peer, r.status);
-    socket->disconnectFromHost(); // may drop the connection at once
+    // A small body the answer came before is read away first (see readFrom); a large one is not
+    // waited for.
+    if (c->drain <= 0 || c->drain > MaxDrainBytes)
+        socket->disconnectFromHost(); // may drop the connection at once
 }
 
 CountServer::Response CountServer::route(const QByteArray& method, const QByteArray& target, const QByteArray& body)
