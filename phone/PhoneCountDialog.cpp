@@ -122,7 +122,7 @@ void PhoneCountDialog::showAddress()
     AddressLb->setText(url);
 }
 
-void PhoneCountDialog::Open(TVtOrosiF* screen)
+void PhoneCountDialog::Open(TVtOrosiF* screen, const QList<QHostAddress>& addresses)
 {
     if (auto* open = screen->findChild<PhoneCountDialog*>(u"PhoneCountDialog"_s, Qt::FindDirectChildrenOnly)) {
         open->raise();
@@ -130,7 +130,7 @@ void PhoneCountDialog::Open(TVtOrosiF* screen)
         return;
     }
     auto* dialog = new PhoneCountDialog(screen->rules(), screen->TInpSgFm1->editor(), screen);
-    if (!dialog->start()) {
+    if (addresses.isEmpty() ? !dialog->start() : !dialog->startOn(addresses)) {
         delete dialog;
         return;
     }

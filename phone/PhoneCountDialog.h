@@ -4,6 +4,8 @@
 // button, or the stocktake screen closing) stops the server. It is modeless, so the sheet stays
 // in use on the PC meanwhile.
 #include <QDialog>
+#include <QHostAddress>
+#include <QList>
 #include <memory>
 
 class CountServer;
@@ -24,7 +26,7 @@ public:
     // already shown, when there is no such address or none could listen.
     bool start();
     // Starts on these addresses only (tests and the browser check use loopback).
-    bool startOn(const QList<class QHostAddress>& addresses, QString* error = nullptr);
+    bool startOn(const QList<QHostAddress>& addresses, QString* error = nullptr);
     CountServer& server() { return *server_; }
     StocktakeCountSheet& sheet() { return *sheet_; }
 
@@ -33,8 +35,9 @@ public:
     QLabel* StatusLb = nullptr;   // the counts received
     QPushButton* StopBtn = nullptr;
 
-    // The stocktake screen's tool button: opens the dialog, or raises the one already open.
-    static void Open(TVtOrosiF* screen);
+    // The stocktake screen's tool button: opens the dialog, or raises the one already open. The
+    // server listens on the given addresses, or without any on the machine's private ones.
+    static void Open(TVtOrosiF* screen, const QList<QHostAddress>& addresses = {});
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -244,9 +244,6 @@ void StocktakeCountSheet::applyOnGrid(const Place& p, const QString& count)
     // What the PC is typing goes into its cell first, then the phone's count is typed and entered.
     g.CommitEdit();
     g.SetEditText(QuantityCol, p.index, count);
-    // An editor open on that very cell takes the new count, or Enter would write its old text back.
-    if (g.Col() == QuantityCol && g.Row() == p.index)
-        g.setRows(p.index, g.Rows(p.index));
     rules_.EnterKey(QuantityCol, p.index);
 }
 
