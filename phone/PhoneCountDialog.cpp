@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -100,13 +101,21 @@ bool PhoneCountDialog::startOn(const QList<QHostAddress>& addresses, QString* er
 
 bool PhoneCountDialog::start()
 {
-    QList<QHostAddress> addresses = PrivateLanAddresses();
+    // STOCKLE_PHONE_ADDRESS names the address to use where the PC has several networks (or none
+    // the program recognises); it too must be a private one.
+    const QString chosen = qEnvironmentVariable("STOCKLE_PHONE_ADDRESS").trimmed();
+    if (!chosen.isEmpty() && !IsPrivateOrLoopback(QHostAddress(chosen))) {
+        NoticeBox(Title, u"STOCKLE_PHONE_ADDRESS の「%1」は店内ネットワークのアドレスではありません。"_s.arg(chosen));
+        return false;
+    }
+    QList<QHostAddress> addresses = chosen.isEmpty() ? PrivateLanAddresses() : QList<QHostAddress>{QHostAddress(chosen)};
     if (addresses.isEmpty()) {
         NoticeBox(Title, u"この PC に店内ネットワーク（Wi-Fi）のアドレスが見つかりません。,"
                          u"ネットワークにつないでから、もう一度押してください。"_s);
         return false;
     }
-    addresses.append(QHostAddress(QHostAddress::LocalHost));
+    if (!addresses.contains(QHostAddress(QHostAddress::LocalHost)))
+        addresses.append(QHostAddress(QHostAddress::LocalHost));
     QString error;
     if (!startOn(addresses, &error)) {
         ErrorBox(Title, error, u"スマホ用の受付を始められませんでした。"_s);
@@ -135,4 +144,12 @@ void PhoneCountDialog::Open(TVtOrosiF* screen, const QList<QHostAddress>& addres
         return;
     }
     dialog->show();
+    // Beside the sheet where the screen has room, else at its right edge: the count column and
+    // the totals stay in sight while the counts arrive.
+    const QRect sheet = screen->frameGeometry();
+    const QRect frame = dialog->frameGeometry();
+    int x = sheet.right() + 8;
+    if (QScreen* display = screen->screen(); display && x + frame.width() > display->availableGeometry().right())
+        x = display->availableGeometry().right() - frame.width();
+    dialog->move(x, sheet.top() + 40);
 }

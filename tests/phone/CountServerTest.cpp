@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QTcpSocket>
 
 using namespace Qt::StringLiterals;
@@ -209,7 +210,10 @@ TEST_F(PhoneCount, ACountIsAppliedAsEnterApplies)
 TEST_F(PhoneCount, AHiddenCountSurvivesShowingItsCategoryAndTheTotalStaysRight)
 {
     pcShows(Leaves);
+    // Watchers of the sheet follow the grid's model; a count behind the grid reaches them too.
+    QSignalSpy changes(grid.get(), &QAbstractItemModel::dataChanged);
     ASSERT_EQ(post(countBody(idOf(Meat, u"豚肉"_s), u"3"_s)).status, 200);
+    EXPECT_GE(changes.count(), 1);
     ASSERT_EQ(post(countBody(idOf(Roots, u"大根"_s), u"2"_s)).status, 200);
     EXPECT_EQ(rules->total2(), YenTotalText(900 + 260));
     pcShows(Meat);

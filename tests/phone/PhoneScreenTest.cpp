@@ -152,3 +152,22 @@ TEST_F(PhoneScreen, WithoutTheHookTheButtonIsOff)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PhoneScreen, APublicAddressIsRefusedWithAMessageAndNoDialog)
+{
+    qputenv("STOCKLE_PHONE_ADDRESS", "8.8.8.8");
+    TVtOrosiF::PhoneCountHook() = [](TVtOrosiF* s) { PhoneCountDialog::Open(s); };
+    screen = std::make_unique<TVtOrosiF>();
+    screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+    driver.clear();
+    screen->PhoneBtn->click();
+    qunsetenv("STOCKLE_PHONE_ADDRESS");
+    EXPECT_EQ(dialog(), nullptr);
+    ASSERT_FALSE(driver.asked.isEmpty());
+    EXPECT_EQ(driver.asked.last().title, u"スマホで数える"_s);
+}
+
+} // namespace
