@@ -129,6 +129,11 @@ struct PhoneSheet {
         ResetCategorySums();
         ResetBasicInfo();
         LoadStartupData();
+        // The category names of the basic information follow the tree, as after registering it.
+        TreeModel loaded;
+        ReadTreeLines(loaded, tree);
+        RefreshCategoryLists(loaded);
+        WriteBasicInfo(); // the sheet reads it again when it opens
 
         SetUpStocktakeGrid(grid);
         grid.setRowCount(MinRows + 1);
@@ -175,7 +180,7 @@ void PhoneItems(benchmark::State& state)
     s.sheet->items(1, items); // the index is made once, as for the first phone
     const quint64 version = s.sheet->version();
     if (items.size() != CountedItems) {
-        state.SkipWithError("the category does not hold its items");
+        state.SkipWithError(("the category does not hold its items: " + std::to_string(items.size())).c_str());
         return;
     }
     PairedSamples p;

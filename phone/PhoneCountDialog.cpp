@@ -151,5 +151,5 @@ void PhoneCountDialog::Open(TVtOrosiF* screen, const QList<QHostAddress>& addres
     int x = sheet.right() + 8;
     if (QScreen* display = screen->screen(); display && x + frame.width() > display->availableGeometry().right())
         x = display->availableGeometry().right() - frame.width();
-    dialog->move(x, sheet.top() + 40);
+    dialog->move(x, sheet.top() + 120);
 }
