@@ -26,6 +26,7 @@
 #include "sheet/GridUtils.h"
 #include "controls/ModalResult.h"
 #include "master/VtMasF.h"
+#include "phone/PhoneCountDialog.h"
 #include "sheet/SeleCodeRules.h"
 #include "stocktake/StockUpdate.h"
 #include "stocktake/VtOrosiF.h"
@@ -190,6 +191,8 @@ std::unique_ptr<Screens> CreateScreens(RealDriver* driver)
         return picked;
     };
     TVtOrosiF::SearchAddHook() = searchAdd;
+    // スマホで数える: the count server and its QR dialog, owned by the screen.
+    TVtOrosiF::PhoneCountHook() = [](TVtOrosiF* screen) { PhoneCountDialog::Open(screen); };
     screens->menu->setScreen(MenuEntry::Stocktake, [stocktake] { return stocktake->exec() == QDialog::Accepted ? 1 : 0; });
     // 8. The order sheet, opened from " 発　注"; its 品目マスタ－保守 shows the item master too.
     screens->order = std::make_unique<TVtOrdaF>();

@@ -202,6 +202,16 @@ QStringList SheetEditor::AllRows()
     return rows;
 }
 
+bool SheetEditor::setSheetRow(qsizetype i, const QString& line)
+{
+    if (i < 0 || i >= sheetRows_.size())
+        return false;
+    // Writing detaches the rows from the taken block's share, so the next node change sorts them
+    // instead of trusting the recorded place.
+    sheetRows_[i] = line;
+    return true;
+}
+
 QString SheetEditor::SaveSGrid(const QString& path)
 {
     SgBunruiTvSelect_Call(0);

@@ -176,6 +176,9 @@ public:
     QStringList AllRows();
     // The root shown, so the grid holds the whole sheet (the duplicate check and search work on it).
     void ShowWholeSheet();
+    // Replaces row i of sheetRows() — a row of a category the grid does not show — with line, for
+    // a change made away from the grid. False (nothing changed) when i is out of range.
+    bool setSheetRow(qsizetype i, const QString& line);
 
 private:
     void commitGrid();

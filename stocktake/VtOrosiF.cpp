@@ -72,6 +72,8 @@ using WidgetHook = std::function<void(QWidget*)>;
 STOCKTAKE_HOOK(WidgetHook, ScreenCopyHook)
 using PlainHook = std::function<void()>;
 STOCKTAKE_HOOK(PlainHook, ItemMasterHook)
+using ScreenHook = std::function<void(TVtOrosiF*)>;
+STOCKTAKE_HOOK(ScreenHook, PhoneCountHook)
 #undef STOCKTAKE_HOOK
 
 TVtOrosiF::TVtOrosiF(QWidget* parent) : QDialog(parent)
@@ -109,6 +111,7 @@ TVtOrosiF::TVtOrosiF(QWidget* parent) : QDialog(parent)
     ClearBtn = tool(u"ClearBtn"_s, u"在庫量クリア"_s, u"選択表の在庫量をクリア－します。"_s);
     ZaikoSetBtn = tool(u"ZaikoSetBtn"_s, u"在庫更新"_s, u"調査済み在庫量を品目ﾏｽﾀ-在庫にｺﾋﾟ-する"_s);
     HoukokuBtn = tool(u"HoukokuBtn"_s, u"棚卸報告書"_s, u"棚卸報告書"_s);
+    PhoneBtn = tool(u"PhoneBtn"_s, u"スマホ"_s, u"スマホで数える"_s);
 
     LbGoukei1 = TotalLabel(this, u"LbGoukei1"_s);
     LbGoukei2 = TotalLabel(this, u"LbGoukei2"_s);
@@ -130,7 +133,7 @@ TVtOrosiF::TVtOrosiF(QWidget* parent) : QDialog(parent)
     fields->addWidget(Caption(this, u"合計"_s));
     fields->addWidget(LbGoukei2);
     auto* buttons = new QHBoxLayout;
-    for (QToolButton* b : {NewMakeBtn, TmasCallBtn, TuikaBtn, ClearBtn, ZaikoSetBtn, HoukokuBtn})
+    for (QToolButton* b : {NewMakeBtn, TmasCallBtn, TuikaBtn, ClearBtn, ZaikoSetBtn, HoukokuBtn, PhoneBtn})
         buttons->addWidget(b);
     buttons->addStretch(1);
     auto* lay = new QVBoxLayout(this);
@@ -149,6 +152,10 @@ TVtOrosiF::TVtOrosiF(QWidget* parent) : QDialog(parent)
     connect(ClearBtn, &QToolButton::clicked, this, &TVtOrosiF::ClearBtnClick);
     connect(ZaikoSetBtn, &QToolButton::clicked, this, &TVtOrosiF::ZaikoSetBtnClick);
     connect(HoukokuBtn, &QToolButton::clicked, this, &TVtOrosiF::HoukokuBtnClick);
+    connect(PhoneBtn, &QToolButton::clicked, this, [this] {
+        if (PhoneCountHook())
+            PhoneCountHook()(this);
+    });
     connect(TInpSgFm1, &TInpSgFm::SaveBtnClick, this, &TVtOrosiF::TInpSgFm1SaveBtnClick);
     connect(TInpSgFm1, &TInpSgFm::BkColorCgBtnClick, this, &TVtOrosiF::TInpSgFm1BkColorCgBtnClick);
     connect(TInpSgFm1, &TInpSgFm::HelpBtnClick, this, &TVtOrosiF::TInpSgFm1HelpBtnClick);
@@ -228,6 +235,7 @@ void TVtOrosiF::updateHookButtons()
     TuikaBtn->setEnabled(bool(SearchAddHook()));
     ZaikoSetBtn->setEnabled(bool(StockUpdateHook()));
     TmasCallBtn->setEnabled(bool(ItemMasterHook()));
+    PhoneBtn->setEnabled(bool(PhoneCountHook()));
 }
 
 void TVtOrosiF::showEvent(QShowEvent* e)

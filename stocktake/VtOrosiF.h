@@ -38,6 +38,7 @@ public:
     QToolButton* ClearBtn = nullptr;     // 在庫量のクリア
     QToolButton* ZaikoSetBtn = nullptr;  // 在庫更新
     QToolButton* HoukokuBtn = nullptr;   // 棚卸報告書
+    QToolButton* PhoneBtn = nullptr;     // スマホで数える
     TWinPlace* WinPlace1 = nullptr;
 
     // --- Event handlers ------------------------------------------------------------------------
@@ -79,6 +80,8 @@ public:
     static std::function<void(QWidget*)>& ScreenCopyHook();
     // Shows the item master screen modally.
     static std::function<void()>& ItemMasterHook();
+    // Counting with phones: opens the dialog that lets phones count into this sheet.
+    static std::function<void(TVtOrosiF*)>& PhoneCountHook();
     void updateHookButtons();
 
 protected:
