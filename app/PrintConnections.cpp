@@ -85,8 +85,9 @@ void ConnectOrderPrinting(TVtOrdaF* order)
     TVtOrdaF::PrintSetupHook() = AskPrinter;
     // Every chosen partner's form goes into one document, each numbered from page 1.
     TVtOrdaF::PrintDocumentHook() = InOnePrintDocument;
-    // The partners to print are chosen in the selection dialog, as a list of every partner.
-    TVtOrdaF::SelectTablesHook() = TableChoiceOver(nullptr, 12);
+    // The partners to print are chosen in the selection dialog over every node of the partner
+    // tree; without the screen there is no tree and they come as a list.
+    TVtOrdaF::SelectTablesHook() = TableChoiceOver(order ? &order->rules().partnerTree() : nullptr, 12);
     if (!order)
         return;
     TVtOrdaF::TablePrintHook() = [order](const OrderFormPrint& job) {

@@ -405,9 +405,50 @@ TextFileResult ReadTextFile(const QString& path)
     return r;
 }
 
+namespace {
+// Writes the bytes through a temporary file that replaces the file only when it is complete.
+QString WriteWholeFile(const QString& path, const QByteArray& out)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return QStringLiteral("%1 に書き込めません: %2").arg(QDir::toNativeSeparators(path), f.errorString());
+    if (f.write(out) != out.size() || !f.commit())
+        return QStringLiteral("%1 に書き込めません: %2").arg(QDir::toNativeSeparators(path), f.errorString());
+    return {};
+}
+
+// The whole file in one pass of the converter: the lines folded as ForEncoder folds them, each
+// ended by CR LF. False when a line holds a line break or a NUL, or a character has no code: the
+// line-by-line writer then names the line.
+bool EncodeWholeFile(const QStringList& lines, QByteArray& out)
+{
+    qsizetype size = 0;
+    for (const QString& l : lines)
+        size += l.size() + 2;
+    QString text(size, Qt::Uninitialized);
+    char16_t* p = reinterpret_cast<char16_t*>(text.data());
+    for (const QString& line : lines) {
+        for (const QChar c : line) {
+            const char16_t u = ToIbmControl(FoldChar(c.unicode()));
+            if (u == u'\r' || u == u'\n' || u == 0)
+                return false;
+            *p++ = u;
+        }
+        *p++ = u'\r';
+        *p++ = u'\n';
+    }
+    out.reserve(size * 2);
+    QStringEncoder e = MakeEncoder();
+    return AppendEncoded(e, text, out);
+}
+} // namespace
+
 QString WriteTextFile(const QString& path, const QStringList& lines)
 {
     QByteArray out;
+    if (EncodeWholeFile(lines, out))
+        return WriteWholeFile(path, out);
+    out = QByteArray();
     qsizetype estimate = 0;
     for (const QString& l : lines)
         estimate += l.size() * 2 + 2;
@@ -431,11 +472,5 @@ QString WriteTextFile(const QString& path, const QStringList& lines)
         }
         out += "\r\n";
     }
-
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return QStringLiteral("%1 に書き込めません: %2").arg(QDir::toNativeSeparators(path), f.errorString());
-    if (f.write(out) != out.size() || !f.commit())
-        return QStringLiteral("%1 に書き込めません: %2").arg(QDir::toNativeSeparators(path), f.errorString());
-    return {};
+    return WriteWholeFile(path, out);
 }

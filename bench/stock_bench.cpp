@@ -2,7 +2,9 @@
 //  - stock_new_sheet: a new sheet from the item master (rows from the master, sort, amounts,
 //    totals) against reading the master file and splitting it into fields;
 //  - stock_register: registering the whole sheet (the zik file written as the sheet writes it)
-//    against encoding its text alone, in wall time;
+//    against joining and encoding its lines alone, in wall time (the file's write, flushed to
+//    the disk, is part of the subject only; `disk_ms` shows its share, `cpu_ratio` the pair in
+//    CPU time);
 //  - stock_update: the counted stock of 100,000 confirmation lines put into the master (mode 1,
 //    the master file saved) against reading the master file and splitting it into fields.
 #include "BenchSupport.h"
@@ -29,8 +31,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -207,6 +211,14 @@ struct StockFrame {
     }
 };
 
+// Process CPU time.
+double CpuNow()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
 // --- A new sheet from the master ----------------------------------------------------------------
 
 void StockNewSheet(benchmark::State& state)
@@ -252,24 +264,41 @@ void StockRegister(benchmark::State& state)
     // an amount and its mark, as a counted sheet does.
     UseStockDriver(0);
     PairedSamples s;
-    std::vector<double> gather, write;
+    std::vector<double> gather, write, disk, subjectCpu, floorCpu;
+    double first = 0;
     {
         StockFrame frame;
-        const QStringList rows = frame.rules->flushedRows();
-        if (!frame.opened || rows.size() != Items) {
+        if (!frame.opened) {
             state.SkipWithError("the stocktake sheet was not made");
             return;
         }
+        // The first registration of the sheet as it was made: every row's amount was just set,
+        // so the grid's rows are joined into lines again and sorted.
+        double t = WallNow();
+        if (!frame.rules->OrosiSave_Call())
+            state.SkipWithError("the sheet was not registered");
+        first = WallNow() - t;
+        const QStringList rows = frame.rules->flushedRows();
+        if (rows.size() != Items) {
+            state.SkipWithError("the stocktake sheet was not made");
+            return;
+        }
+        QTemporaryDir scratch;
+        const QString diskFile = scratch.filePath(QStringLiteral("floor.zik"));
         for (auto _ : state) {
-            double t = WallNow();
+            double c = CpuNow();
+            t = WallNow();
             const QString text = rows.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-            benchmark::DoNotOptimize(EncodeCp932(text));
+            const QByteArray bytes = EncodeCp932(text);
             s.floor.push_back(WallNow() - t);
+            floorCpu.push_back(CpuNow() - c);
 
+            c = CpuNow();
             t = WallNow();
             const bool written = frame.rules->OrosiSave_Call();
             s.subject.push_back(WallNow() - t);
-            if (!written || QFileInfo(CurrentStocktakeFile).size() < Items)
+            subjectCpu.push_back(CpuNow() - c);
+            if (!written || QFileInfo(CurrentStocktakeFile).size() != bytes.size())
                 state.SkipWithError("the sheet was not registered");
 
             // Where the registering goes: gathering the rows from the grid, and writing them.
@@ -281,6 +310,13 @@ void StockRegister(benchmark::State& state)
             write.push_back(WallNow() - t);
             if (!error.isEmpty())
                 state.SkipWithError("the sheet's file could not be written");
+            // What the disk takes of it: the floor's bytes written as every data file is
+            // (temporary file, flushed to the disk, renamed).
+            t = WallNow();
+            QSaveFile f(diskFile);
+            if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+                state.SkipWithError("the floor's bytes could not be written");
+            disk.push_back(WallNow() - t);
         }
         // The file holds what the sheet showed.
         const TextFileResult back = ReadStocktakeFile(CurrentStocktakeFile);
@@ -288,8 +324,13 @@ void StockRegister(benchmark::State& state)
             state.SkipWithError("the registered file differs from the sheet");
     }
     s.report(state);
+    state.counters["first_ms"] = first * 1e3;
     state.counters["gather_ms"] = Median(gather) * 1e3;
     state.counters["write_ms"] = Median(write) * 1e3;
+    state.counters["disk_ms"] = Median(disk) * 1e3;
+    // The same pair in process CPU time, which a busy machine hardly moves.
+    const double cpuFloor = Median(floorCpu);
+    state.counters["cpu_ratio"] = cpuFloor > 0 ? Median(subjectCpu) / cpuFloor : 0;
     RecordRatio("stock_register", s.ratio(), 2);
     ResetData();
 }

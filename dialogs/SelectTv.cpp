@@ -95,11 +95,20 @@ TableChoice TableChoiceOver(const TreeModel* tree, int fontSize)
 {
     return [tree, fontSize](const QString& title, const QStringList& items, const QList<int>& counts,
                             QString& marks) {
-        bool matches = tree && tree->count() == items.size() + 1;
-        for (int k = 0; matches && k < items.size(); ++k)
-            matches = tree->text(k + 1) == items.at(k);
-        if (matches)
+        // Whether the items are the tree's node texts from node `first` on, one for one.
+        const auto itemsFrom = [&](int first) {
+            if (!tree || tree->count() != items.size() + first)
+                return false;
+            for (int k = 0; k < items.size(); ++k)
+                if (tree->text(k + first) != items.at(k))
+                    return false;
+            return true;
+        };
+        if (itemsFrom(1))
             return SelectTreeMarks(title, *tree, marks, fontSize, 1, QList<int>{0} + counts);
+        // Every node an item of its own (the partner tree): the whole tree, levels kept.
+        if (itemsFrom(0))
+            return SelectTreeMarks(title, *tree, marks, fontSize, 0, counts);
         TreeModel flat;
         for (const QString& item : items)
             flat.append(item, 0);

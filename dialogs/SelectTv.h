@@ -34,9 +34,10 @@ bool SelectCategories(const QString& title, const TreeModel& source, QString& te
 bool SelectTreeMarks(const QString& title, const TreeModel& source, QString& marks, int fontSize, int mode,
                      const QList<int>& counts);
 
-// The table choice of the sheet screens (title, the items below the root, their counts, the marks in
-// and out) over a tree: when the items are the tree's items below the root, the tree is shown
-// without its root (mode 1); otherwise the items are shown as a flat list.
+// The table choice of the sheet screens (title, the items, their counts, the marks in and out) over
+// a tree: when the items are the tree's items below the root, the tree is shown without its root
+// (mode 1); when they are all of the tree's items (the order sheet's partners), the whole tree is
+// shown (mode 0); otherwise the items are shown as a flat list. Counts appear as "%s /%d".
 using TableChoice = std::function<bool(const QString& title, const QStringList& items, const QList<int>& counts,
                                        QString& marks)>;
 TableChoice TableChoiceOver(const TreeModel* tree, int fontSize = 0);

@@ -64,6 +64,13 @@ QList<Candidate> OrderCandidates()
     return out;
 }
 
+// The item's category as its record holds it (at most 30 bytes); the candidate's fields are the
+// line's fields as the record's reader splits them.
+QString CandidateCategory(const Candidate& c)
+{
+    return Cp932Left(c.fields.at(MasterField::Category), 30);
+}
+
 // The order row of a candidate: no number, the date text, quantity A and the total the order
 // quantity, the unit and the remark. Comma text, so a name with a blank stays one cell.
 QString CandidateRow(const Candidate& c, const QString& dateText, const QString& remark)
@@ -123,6 +130,11 @@ OrderRules::OrderRules(SheetEditor& editor) : ed_(editor)
             OrdaBunruiTvChange(node);
     };
     title_ = TitleItems().first();
+}
+
+const TreeModel& OrderRules::partnerTree() const
+{
+    return ed_.tree();
 }
 
 GridModel& OrderRules::grid()
@@ -296,35 +308,48 @@ void OrderRules::HachuuDataSet(int partner, DateValue useDate)
         QStringList& rows = data_.PartnerRows[p];
         rows << CandidateRow(c, rows.isEmpty() ? dateText : QString(), remark);
     };
-    // By supplier A or B: partners are tried in their order.
-    for (int p = 0; p < partners && !candidates.isEmpty(); ++p) {
-        const QString& name = PartnerRecords.at(p).Name;
-        for (qsizetype k = 0; k < candidates.size();) {
-            const Candidate& c = candidates.at(k);
-            if (name == c.fields.at(MasterField::SupplierA) || name == c.fields.at(MasterField::SupplierB)) {
-                append(p, c, QString());
-                candidates.removeAt(k);
-            } else {
-                ++k;
-            }
-        }
+    // Each pass goes once over the candidates in master order, giving each to the first partner
+    // (in partner order) that takes it; an index from name to that partner replaces a scan of the
+    // partners per candidate. A partner's rows are those it took by supplier, then those it took
+    // by category, each in master order.
+    //
+    // By supplier A or B: the first partner bearing either name.
+    QHash<QString, int> bySupplier;
+    bySupplier.reserve(partners);
+    for (int p = partners - 1; p >= 0; --p)
+        bySupplier.insert(PartnerRecords.at(p).Name, p);
+    QList<Candidate> rest;
+    for (Candidate& c : candidates) {
+        const int a = bySupplier.value(c.fields.at(MasterField::SupplierA), -1);
+        const int b = bySupplier.value(c.fields.at(MasterField::SupplierB), -1);
+        const int p = a < 0 ? b : (b < 0 ? a : std::min(a, b));
+        if (p >= 0)
+            append(p, c, QString());
+        else
+            rest << std::move(c);
     }
-    // By the order categories of the partners used for ordering.
+    candidates = std::move(rest);
+    rest = {};
+    // By the order categories of the partners used for ordering (letter case ignored): the first
+    // such partner whose expanded categories hold the item's category.
+    QHash<QString, int> byCategory;
     for (int p = 0; p < partners && !candidates.isEmpty(); ++p) {
         const TJigyouSha& rec = PartnerRecords.at(p);
         if (!rec.Checked || TrimBlanks(rec.OrderCategories).isEmpty())
             continue;
-        const QSet<QString> names = ExpandedCategories(TrimBlanks(rec.OrderCategories));
-        for (qsizetype k = 0; k < candidates.size();) {
-            const Candidate& c = candidates.at(k);
-            const QString category = GetItemRecord(c.index).Category;
-            if (!category.isEmpty() && names.contains(category.toLower())) {
+        for (const QString& name : ExpandedCategories(TrimBlanks(rec.OrderCategories)))
+            byCategory.insert(name, std::min(p, byCategory.value(name, p)));
+    }
+    if (!byCategory.isEmpty()) {
+        for (Candidate& c : candidates) {
+            const QString category = CandidateCategory(c);
+            const int p = category.isEmpty() ? -1 : byCategory.value(category.toLower(), -1);
+            if (p >= 0)
                 append(p, c, QString());
-                candidates.removeAt(k);
-            } else {
-                ++k;
-            }
+            else
+                rest << std::move(c);
         }
+        candidates = std::move(rest);
     }
     if (!candidates.isEmpty()) {
         if (partners == 0) {
@@ -339,7 +364,7 @@ void OrderRules::HachuuDataSet(int partner, DateValue useDate)
                               u"仮に%1への発注品目に追加しますか？"_s.arg(PartnerRecords.at(last).Name);
             if (ConfirmBox(u"確認"_s, q, true)) {
                 for (const Candidate& c : std::as_const(candidates))
-                    append(last, c, GetItemRecord(c.index).Category);
+                    append(last, c, CandidateCategory(c));
                 partner = last;
             } else {
                 partner = GetTvFirstTorihikisaki();
@@ -808,7 +833,7 @@ void OrderRules::DenPrin2Click(const SelectTables& select, const PrintSetup& set
     QString marks;
     for (int i = 0; i < names.size(); ++i) {
         const int count = i < data_.PartnerRows.size() ? int(data_.PartnerRows.at(i).size()) : 0;
-        items << (count > 0 ? u"%1 /%2"_s.arg(names.at(i)).arg(count) : names.at(i));
+        items << names.at(i);
         counts << count;
         marks += count > 0 ? u'1' : u'0';
     }

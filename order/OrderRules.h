@@ -60,7 +60,7 @@ class OrderRules {
 public:
     // The print dialog: orientation in and out, false when cancelled.
     using PrintSetup = std::function<bool(int& orientation)>;
-    // The partner choice: title, the partners' texts (name, or "name /count" with rows), their row
+    // The partner choice: title, the partners' names (the partner tree's node texts), their row
     // counts and the marks ("0"/"1" per partner) in and out; false when cancelled.
     using SelectTables = std::function<bool(const QString& title, const QStringList& items,
                                             const QList<int>& counts, QString& marks)>;
@@ -95,6 +95,9 @@ public:
     const QString& partnerFax() const { return partnerFax_; }
     // The partner whose rows the grid shows, −1 none.
     int shownPartner() const { return shown_; }
+    // The partner tree of the frame: node i is partner i (an unused partner below the used one
+    // above it), as the screen shows it.
+    const TreeModel& partnerTree() const;
     // The rows and memo lines of every partner (the grid's partner up to the last store).
     const OrderSheetData& data() const { return data_; }
     OrderSheetData& data() { return data_; }

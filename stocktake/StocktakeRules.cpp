@@ -292,8 +292,16 @@ void StocktakeRules::SGridEx1KingakuCheck()
     GridModel& g = grid();
     g.CommitEdit();
     g.beginBulk();
-    for (int r = 1; r < g.RowCount(); ++r)
+    for (int r = 1; r < g.RowCount(); ++r) {
+        // A row still holding its line whose amount is already right stays uncut (see SGridEx1Kei1).
+        const QString line = g.rowLine(r);
+        if (g.holdsRowLine(r, line) &&
+            RowLineField(line, StocktakeField::Amount) ==
+                AmountText(RowLineField(line, StocktakeField::Price).toString(),
+                           RowLineField(line, StocktakeField::Quantity).toString()))
+            continue;
         SGridEx1Kingaku(r);
+    }
     g.endBulk();
 }
 
@@ -301,8 +309,14 @@ void StocktakeRules::SGridEx1Kei1()
 {
     GridModel& g = grid();
     double sum = 0;
-    for (int r = 1; r < g.RowCount(); ++r)
-        sum += ParseFloat(g.Cells(AmountCol, r));
+    // A row that still holds its line is read from the line: reading a cell would cut every row
+    // into cells, and the grid would no longer be seen to hold the sheet's rows when the root is
+    // shown again (every line joined anew and sorted).
+    for (int r = 1; r < g.RowCount(); ++r) {
+        const QString line = g.rowLine(r);
+        sum += g.holdsRowLine(r, line) ? ParseFloat(RowLineField(line, StocktakeField::Amount).toString())
+                                       : ParseFloat(g.Cells(AmountCol, r));
+    }
     total1_ = YenTotalText(sum);
     total2_ = YenTotalText(sum + HiddenAmountTotal);
     changed();
@@ -391,6 +405,13 @@ void StocktakeRules::TuikaBtnClick(const SearchAdd& search)
 
 QStringList StocktakeRules::flushedRows()
 {
+    if (ed_.currentNode() == 0 && ed_.tree().selected() == 0) {
+        // The root is selected and shown: its change handler shows it once more, which takes the
+        // grid's rows back (edits included) in category order. Selecting it would show it a
+        // second time, to the same rows.
+        TTreeVFm1BunruiTvChange(0);
+        return ed_.sheetRows();
+    }
     ed_.SgBunruiTvSelect_Call(0);
     // Without a category tree nothing is selected and the grid is not merged back by the call
     // above: the rows are taken from the grid itself then.

@@ -171,6 +171,19 @@ TEST(SelectTreeMarks, TableChoiceOverTheTreeOrAFlatList)
     EXPECT_EQ(driver.last().lines.at(3), QStringLiteral(u"果物 /2"));
     EXPECT_EQ(MarksAsked(driver.last()), QStringLiteral("100000"));
 
+    // All of the tree's items (a tree whose every node is a table): the whole tree, each node
+    // with its own count.
+    items = tree.texts();
+    marks = QStringLiteral("0000001");
+    driver.answer(Answer{0, QStringLiteral("1000000"), {}});
+    EXPECT_TRUE(choose(QString(), items, {3, 0, 0, 0, 0, 0, 1}, marks));
+    EXPECT_EQ(LevelsOf(driver.last()), (QList<int>{0, 1, 2, 2, 1, 1, 2}));
+    EXPECT_EQ(driver.last().lines.at(0), items.at(0) + QStringLiteral(" /3"));
+    EXPECT_EQ(driver.last().lines.at(1), items.at(1));
+    EXPECT_EQ(driver.last().lines.at(6), items.at(6) + QStringLiteral(" /1"));
+    EXPECT_EQ(MarksAsked(driver.last()), QStringLiteral("0000001"));
+    EXPECT_EQ(marks, QStringLiteral("1000000"));
+
     // Items that are not the tree's are shown as they come.
     items = QStringList{QStringLiteral("A"), QStringLiteral("B")};
     driver.answer(Answer{0, QStringLiteral("11"), {}});

@@ -156,14 +156,16 @@ TEST_F(OrderSheet, NewSheetGivesEachItemBelowItsReorderPointToOnePartner)
         Stock(u"塩"_s, u"調味料"_s, u"3"_s, u"2"_s, u"0"_s),                   // 酒屋 is not used: 問屋's unknown name
         Stock(u"酢"_s, u"調味料"_s, u"3"_s, u"1"_s, u"0"_s, u"酒屋"_s),         // by supplier even when not used
         Stock(u"人参"_s, u"根菜"_s, u"5"_s, u"8"_s, u"1"_s),
+        Stock(u"大根"_s, u"根菜"_s, u"5"_s, u"4"_s, u"1"_s, u"八百屋"_s),     // by supplier: before those by category
     });
     ASSERT_TRUE(open(OrderRules::NewSheet));
-    EXPECT_EQ(rowsOf(0), (QStringList{Row(today, u"キャベツ"_s, u"10"_s, u"10"_s), Row({}, u"人参"_s, u"8"_s, u"8"_s)}));
+    EXPECT_EQ(rowsOf(0), (QStringList{Row(today, u"大根"_s, u"4"_s, u"4"_s), Row({}, u"キャベツ"_s, u"10"_s, u"10"_s),
+                                      Row({}, u"人参"_s, u"8"_s, u"8"_s)}));
     EXPECT_EQ(rowsOf(1), (QStringList{Row(today, u"牛肉"_s, u"3"_s, u"3"_s)}));
     EXPECT_EQ(rowsOf(2), (QStringList{Row(today, u"酢"_s, u"1"_s, u"1"_s)}));
     EXPECT_EQ(rowsOf(3), (QStringList{Row(today, u"塩"_s, u"2"_s, u"2"_s)}));
     EXPECT_EQ(rules->shownPartner(), 0);
-    EXPECT_EQ(grid->Cells(OrderField::Name, 1), u"キャベツ"_s);
+    EXPECT_EQ(grid->Cells(OrderField::Name, 1), u"大根"_s);
     EXPECT_EQ(rules->partnerName(), u"八百屋"_s);
     EXPECT_EQ(rules->partnerTel(), u"011-1"_s);
     EXPECT_TRUE(asked(Kind::Confirm).size() == 1) << "no leftovers, so only the derivation question";
@@ -505,8 +507,9 @@ TEST_F(OrderSheet, ChosenPartnersPrintIntoOneDocumentEachNumberedFromOne)
         },
         [](int&) { return true; }, [this](const OrderFormPrint& job) { PrintOrderForm(*grid, job); },
         InOnePrintDocument);
-    EXPECT_EQ(items.value(0), u"八百屋 /6"_s);
-    EXPECT_EQ(items.value(1), u"肉屋"_s);
+    // The partners by name, as the partner tree's nodes are; the counts come beside them.
+    EXPECT_EQ(items, rules->partnerTree().texts());
+    EXPECT_EQ(items.value(0), u"八百屋"_s);
     ASSERT_EQ(pdf.pageCount(), 3);
     EXPECT_EQ(PrintedPageNumber(pdf.text(1)), 1);
     EXPECT_EQ(PrintedPageNumber(pdf.text(2)), 2);

@@ -614,4 +614,25 @@ TEST(StocktakeTexts, MonthsAndYenTotals)
     EXPECT_EQ(StocktakeRowFromMaster(Unsurveyed), QString());
 }
 
+TEST_F(Stocktake, ReadingASheetRevaluesEveryRowWhateverAmountItHeld)
+{
+    setMaster({});
+    ASSERT_TRUE(open(StocktakeRules::NewSheet));
+    // Rows as the file holds them: an amount typed by hand, an amount left where the count was
+    // emptied, a missing amount, and a row with neither count nor amount.
+    const QString path = dir->writeBytes(u"手入力.zik"_s, EncodeCp932(u"1,豚肉,肉,2,個,380,9999,\r\n"
+                                                                      u"0,塩,調味料,,個,90,450,\r\n"
+                                                                      u"1,人参,根菜,5,個,60,,\r\n"
+                                                                      u"0,キャベツ,葉物,,個,100,,\r\n"_s));
+    ASSERT_TRUE(rules->ORS_LoadSGrid(path, false));
+    EXPECT_EQ(rules->total1(), u"¥1,060"_s);
+    EXPECT_EQ(rules->total2(), u"¥1,060"_s);
+    EXPECT_EQ(sheet(), (QStringList{u"0,キャベツ,葉物,,個,100,,"_s, u"1,人参,根菜,5,個,60,300,"_s,
+                                    u"1,豚肉,肉,2,個,380,760,"_s, u"0,塩,調味料,,個,90,,"_s}));
+    // Registered as shown.
+    ASSERT_TRUE(rules->OrosiSave_Call());
+    EXPECT_EQ(bytesOf(CurrentStocktakeFile), EncodeCp932(u"0,キャベツ,葉物,,個,100,,\r\n1,人参,根菜,5,個,60,300,\r\n"
+                                                         u"1,豚肉,肉,2,個,380,760,\r\n0,塩,調味料,,個,90,,\r\n"_s));
+}
+
 } // namespace
