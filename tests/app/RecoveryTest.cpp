@@ -249,6 +249,7 @@ TEST_F(Recovery, QuittingAsksOnlyTheScreensWithUnregisteredChanges)
     // company name: each asks its own question, in that order; NO quits without writing.
     const QByteArray masterBytes = bytesOf(MasterFile);
     const QByteArray basicBytes = bytesOf(BasicInfoFile);
+    const QStringList sheets = QDir(DataDir).entryList({u"*.zik"_s});
     master->FormActivate();
     GridModel& mg = master->TInpSgFm1->SGridEx1->grid();
     mg.setCells(13, 1, u"棚の奥"_s);
@@ -268,7 +269,7 @@ TEST_F(Recovery, QuittingAsksOnlyTheScreensWithUnregisteredChanges)
     EXPECT_EQ(asked, (QStringList{RegisterMaster, RegisterStocktake, RegisterBasicInfo}));
     EXPECT_EQ(bytesOf(MasterFile), masterBytes);
     EXPECT_EQ(bytesOf(BasicInfoFile), basicBytes);
-    EXPECT_TRUE(QDir(DataDir).entryList({u"*.zik"_s}).isEmpty());
+    EXPECT_EQ(QDir(DataDir).entryList({u"*.zik"_s}), sheets);
     // The count not registered is kept for the next start.
     const RecoveryReadResult kept = ReadStocktakeRecovery(StocktakeRecoveryFile());
     ASSERT_TRUE(kept.ok()) << kept.error.toStdString();
@@ -280,7 +281,7 @@ TEST_F(Recovery, QuittingAsksOnlyTheScreensWithUnregisteredChanges)
     EXPECT_TRUE(RegisterBeforeQuit(*screens));
     EXPECT_NE(bytesOf(MasterFile), masterBytes);
     EXPECT_TRUE(ReadTextFile(MasterFile).lines.join(u'\n').contains(u"棚の奥"_s));
-    EXPECT_EQ(QDir(DataDir).entryList({u"*.zik"_s}).size(), 1);
+    EXPECT_EQ(QDir(DataDir).entryList({u"*.zik"_s}).size(), sheets.size() + 1);
     EXPECT_FALSE(QFileInfo::exists(StocktakeRecoveryFile()));
     EXPECT_TRUE(ReadTextFile(BasicInfoFile).lines.join(u'\n').contains(u"海の家食堂"_s));
     driver.clear();

@@ -7,6 +7,7 @@
 #include "support/ScriptedDriver.h"
 
 #include "app/Startup.h"
+#include "base/Choices.h"
 #include "base/DataFiles.h"
 #include "controls/WinPlace.h"
 #include "sheet/GridModel.h"
