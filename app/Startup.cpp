@@ -279,9 +279,8 @@ QList<int> OfferRecoveredWork(Screens& screens)
             continue;
         }
         const QStringList question{
-            QStringLiteral(u"登録されていない%1の作業内容が残っています。").arg(s.sheet),
-            QStringLiteral(u"（ﾌｧｲﾙ %1 ／ %2 の控え）")
-                .arg(r.content.file, r.content.saved.toString(QStringLiteral("yyyy/MM/dd hh:mm"))),
+            QStringLiteral(u"登録されていない%1の").arg(s.sheet), QStringLiteral(u"作業内容が残っています。"),
+            QStringLiteral(u"（%1　%2）").arg(r.content.file, r.content.saved.toString(QStringLiteral("yyyy/MM/dd hh:mm"))),
             QString(), QStringLiteral(u"この作業内容を戻しますか？")};
         if (ConfirmBox(QStringLiteral(u"作業内容の復旧"), ListToCommaText(question), true)) {
             s.bringBack(r.content);

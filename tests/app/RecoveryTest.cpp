@@ -29,7 +29,7 @@ const QString RegisterStocktake = u"棚卸表を登録しますか。？"_s;
 const QString RegisterOrder = u"発注表を登録しますか。？"_s;
 const QString RegisterMaster = u"品目マスタ－を登録しますか。？"_s;
 const QString RegisterBasicInfo = u"基本情報を登録しますか。？"_s;
-const QString RecoveryOffer = u"登録されていない棚卸表の作業内容が残っています。"_s;
+const QString RecoveryOffer = u"登録されていない棚卸表の"_s;
 
 class Recovery : public AppTest {
 protected:
