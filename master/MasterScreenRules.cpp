@@ -155,8 +155,9 @@ bool MasterScreenRules::RegisterBeforeQuit()
 {
     if (!hasUnregisteredRows())
         return true;
+    // Not starting an unreadable file anew is not registering, as NO is: the end goes on.
     if (!WriteOverRefusal(MasterFile).isEmpty() && !AskStartFileAnew(RegisterTitle, MasterFile))
-        return false;
+        return true;
     if (!ConfirmBox(RegisterTitle, u"品目マスタ－を登録しますか。？"_s, true))
         return true;
     // The screen is closed: the master list holds its rows.
