@@ -34,6 +34,8 @@
 #include "master/VtananewF.h"
 #include "order/OrderDialogs.h"
 #include "order/VtOrdaF.h"
+#include "sheet/InpSgFm.h"
+#include "sheet/SheetRecovery.h"
 #include "sheet/PSelListVF.h"
 #include "print/PrintSettings.h"
 
@@ -41,6 +43,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDialog>
+#include <QPlainTextEdit>
 
 namespace {
 void Report(const QString& error)
@@ -122,6 +125,8 @@ Screens::Screens() = default;
 
 Screens::~Screens()
 {
+    if (menu)
+        menu->BeforeQuit = nullptr;
     seleCode.reset();
     calc.reset();
     order.reset();
@@ -203,11 +208,19 @@ std::unique_ptr<Screens> CreateScreens(RealDriver* driver)
     TVtOrdaF::StockUpdateHook() = [](const QString& status, QStringList& lines, int mode) {
         return ConfirmStockList(status, lines, mode);
     };
-    // Registering the basic information restarts the program: each sheet with unregistered
-    // work offers its own registration first.
-    sys->rules().BeforeRestart = [stocktake, order] {
-        return stocktake->rules().RegisterBeforeRestart() && order->rules().RegisterBeforeRestart();
+    // Registering the basic information restarts the program: the item master and each sheet
+    // with unregistered work offer their own registration first.
+    sys->rules().BeforeRestart = [master, stocktake, order] {
+        return master->rules().RegisterBeforeQuit() && stocktake->rules().RegisterBeforeRestart()
+               && order->rules().RegisterBeforeRestart();
     };
+    // Unregistered work of the sheets is kept in recovery files while it is typed.
+    stocktake->rules().keepRecovery();
+    order->rules().keepRecovery();
+    if (RecoveryKeeper* keeper = order->rules().recovery())
+        QObject::connect(order->TInpSgFm1->Memo1, &QPlainTextEdit::textChanged, keeper,
+                         [keeper] { keeper->noteChange(); });
+    screens->menu->BeforeQuit = [s = screens.get()] { return RegisterBeforeQuit(*s); };
     screens->menu->setScreen(MenuEntry::Order, [order] { return order->exec() == QDialog::Accepted ? 1 : 0; });
     if (driver) {
         driver->RegisterDialog(KitchenCalcKind(), screens->calc->Handler());
@@ -221,6 +234,92 @@ std::unique_ptr<Screens> CreateScreens(RealDriver* driver)
     }
     ConnectPrinting(*screens);
     return screens;
+}
+
+namespace {
+struct RecoverySheet {
+    QString path;
+    QString sheet;
+    RecoveryReadResult (*read)(const QString&);
+    std::function<void(const SheetRecovery&)> bringBack;
+    MenuEntry entry;
+};
+
+QString ShownPath(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+} // namespace
+
+QList<int> OfferRecoveredWork(Screens& screens)
+{
+    TVtOrosiF* stocktake = screens.stocktake.get();
+    TVtOrdaF* order = screens.order.get();
+    const QList<RecoverySheet> sheets{
+        {StocktakeRecoveryFile(), StocktakeRecoverySheet(), &ReadStocktakeRecovery,
+         [stocktake](const SheetRecovery& w) { stocktake->rules().setPendingRecovery(w); }, MenuEntry::Stocktake},
+        {OrderRecoveryFile(), OrderRecoverySheet(), &ReadOrderRecovery,
+         [order](const SheetRecovery& w) { order->rules().setPendingRecovery(w); }, MenuEntry::Order},
+    };
+    QList<int> opened;
+    for (const RecoverySheet& s : sheets) {
+        if (!QFileInfo::exists(s.path))
+            continue;
+        const RecoveryReadResult r = s.read(s.path);
+        if (!r.ok()) {
+            // Kept as it is under another name, so that the sheet's next keeping cannot write over it.
+            const QString aside = PutRecoveryAside(s.path, QStringLiteral(".damaged"), false);
+            const QStringList lines{r.error, QString(), QStringLiteral(u"登録されていない%1の作業内容は戻せません。").arg(s.sheet),
+                     aside.isEmpty() ? QStringLiteral(u"ファイルはそのまま残しています。")
+                                     : QStringLiteral(u"ファイルは %1 として残しました。").arg(ShownPath(aside))};
+            PlaySound(Sound::Refused);
+            NoticeBox(QStringLiteral(u"確認"), ListToCommaText(lines));
+            continue;
+        }
+        if (!RecoveryIsNewer(r.content)) {
+            // Registered after it was written: nothing to bring back.
+            PutRecoveryAside(s.path, QStringLiteral(".old"), true);
+            continue;
+        }
+        const QStringList question{
+            QStringLiteral(u"登録されていない%1の").arg(s.sheet), QStringLiteral(u"作業内容が残っています。"),
+            QStringLiteral(u"（%1　%2）").arg(r.content.file, r.content.saved.toString(QStringLiteral("yyyy/MM/dd hh:mm"))),
+            QString(), QStringLiteral(u"この作業内容を戻しますか？")};
+        if (ConfirmBox(QStringLiteral(u"作業内容の復旧"), ListToCommaText(question), true)) {
+            s.bringBack(r.content);
+            opened << int(s.entry);
+        } else {
+            // Not wanted now; the last one declined stays beside the data.
+            PutRecoveryAside(s.path, QStringLiteral(".old"), true);
+        }
+    }
+    return opened;
+}
+
+bool RegisterBeforeQuit(Screens& screens)
+{
+    if (!screens.master->rules().RegisterBeforeQuit())
+        return false;
+    if (!screens.stocktake->rules().RegisterBeforeRestart())
+        return false;
+    if (!screens.order->rules().RegisterBeforeRestart())
+        return false;
+    if (!screens.sys->rules().RegisterBeforeQuit())
+        return false;
+    // What stays unregistered is kept for the next start; if it cannot be, the user decides.
+    for (RecoveryKeeper* keeper : {screens.stocktake->rules().recovery(), screens.order->rules().recovery()}) {
+        if (!keeper)
+            continue;
+        const QString error = keeper->flush();
+        if (error.isEmpty())
+            continue;
+        const QStringList lines{QStringLiteral(u"登録していない作業内容を控えのファイルに書けません。"), error, QString(),
+                                QStringLiteral(u"このまま終了すると、その作業内容は失われます。"),
+                                QStringLiteral(u"終了しますか？")};
+        if (!ConfirmBox(QStringLiteral(u"確認"), ListToCommaText(lines), false))
+            return false;
+    }
+    return true;
 }
 
 void RegisterAppDialogs(RealDriver& driver)

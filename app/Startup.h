@@ -1,6 +1,7 @@
 #pragma once
 // Start-up after the guard: the first-start sample offer, the long-lived screens in their order,
 // and what the basic information screen's creation will load once it exists.
+#include <QList>
 #include <QString>
 #include <memory>
 
@@ -48,6 +49,17 @@ struct Screens {
 // Creates the screens in their order and connects them to the menu. With a real driver, the
 // program's own dialogs of these layers are registered with it.
 std::unique_ptr<Screens> CreateScreens(RealDriver* driver);
+
+// The work of the stocktake and order sheets that was not registered when the program last ended
+// (or was killed): each recovery file newer than its sheet's last registration is offered back; an
+// accepted one opens as the sheet's previous work. A damaged file is reported and put aside as it
+// is. Returns the menu entries (as MenuEntry numbers) of the sheets brought back, to be opened.
+QList<int> OfferRecoveredWork(Screens& screens);
+// Before the program ends: the item master, the stocktake sheet, the order sheet and the basic
+// information screen each ask their registration question when they hold changes not registered;
+// what stays unregistered is written to the recovery files. False keeps the program running (a
+// registration the user wanted could not be done, or the work could not be kept).
+bool RegisterBeforeQuit(Screens& screens);
 
 // The real font dialog for the "ChooseFont" question.
 void RegisterAppDialogs(RealDriver& driver);

@@ -288,7 +288,9 @@ void TVtMenuF::MMen(MenuEntry entry)
                       QStringLiteral(u"この画面はまだ用意されていません。,次の版をお待ちください。"));
         }
     } else if (entry == MenuEntry::Exit) {
+        VMenu21->setMenuN(-1);
         close();
+        return;
     }
     VMenu21->setMenuN(-1);
 }
@@ -306,6 +308,8 @@ void TVtMenuF::Restart()
                                    QStringLiteral("プログラムを終了してから、もう一度起動してください。")}));
         return;
     }
+    // The basic information screen asked the other screens before it registered.
+    quitAsked_ = true;
     close();
 }
 
@@ -332,6 +336,14 @@ bool TVtMenuF::event(QEvent* e)
 
 void TVtMenuF::closeEvent(QCloseEvent* e)
 {
+    // Unregistered changes are not dropped silently: each screen asks its own question first.
+    if (!quitAsked_ && BeforeQuit) {
+        if (!BeforeQuit()) {
+            e->ignore();
+            return;
+        }
+        quitAsked_ = true;
+    }
     QWidget::closeEvent(e);
     if (!e->isAccepted())
         return;

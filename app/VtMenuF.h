@@ -48,6 +48,9 @@ public:
 
     // The entry clicked: opens its screen, or ends the program for Exit.
     void MMen(MenuEntry entry);
+    // Asked before the program ends (終了 or the window's close box, not a restart): the screens
+    // with unregistered changes ask their registration questions. False keeps the program running.
+    std::function<bool()> BeforeQuit;
     // Starts the relauncher beside the program and closes the menu.
     void Restart();
 
@@ -118,6 +121,8 @@ private:
     // The application was left for another program; the next activation is the user coming back.
     bool cameFromOutside_ = false;
     bool resizing_ = false;
+    // The questions before the end were asked (or a restart follows, which asked its own).
+    bool quitAsked_ = false;
     QPoint resizeStart_;
     QSize resizeStartSize_;
 };

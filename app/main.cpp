@@ -69,6 +69,8 @@ int main(int argc, char** argv)
     {
         std::unique_ptr<Screens> screens = CreateScreens(&driver);
         TVtMenuF* menu = screens->menu.get();
+        // Work left unregistered by the last run (a crash or a power cut included) is offered back.
+        const QList<int> recovered = OfferRecoveredWork(*screens);
         FrontRequestServer front(QString::fromUtf16(GuardName), [menu]() -> QWidget* {
             QWidget* modal = QApplication::activeModalWidget();
             return modal ? modal : menu;
@@ -80,6 +82,13 @@ int main(int argc, char** argv)
             TVtMenuF::ClosingWaitMs() = 0; // nobody listens to a measurement
         }
         screens->menu->show();
+        if (!recovered.isEmpty()) {
+            // The sheets brought back open once the menu stands, one after the other.
+            QTimer::singleShot(300, menu, [menu, recovered] {
+                for (int entry : recovered)
+                    menu->MMen(MenuEntry(entry));
+            });
+        }
         code = app.exec();
         // Every screen saves its settings; the menu plays its closing sound and waits.
         screens.reset();

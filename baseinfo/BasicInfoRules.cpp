@@ -94,6 +94,7 @@ void BasicInfoRules::ShowBasicInfo()
         PrintRowTexts[i][0] = QString::number(TanaBase.PrintRows[i].Portrait);
         PrintRowTexts[i][1] = QString::number(TanaBase.PrintRows[i].Landscape);
     }
+    noteRegistered();
     changed();
 }
 
@@ -118,6 +119,7 @@ bool BasicInfoRules::KihonJ_Read_Call()
     RebuildMasterNameIndex();
     if (!message.isEmpty() && QFileInfo::exists(MasterFile))
         NoticeBox(BasicInfoCaption(), QuoteText(message));
+    noteRegistered();
     changed();
     return ok;
 }
@@ -162,24 +164,67 @@ QString BasicInfoRules::VtSysTouroku()
 
 bool BasicInfoRules::VtSysSave_Check()
 {
+    return registerShown(true) == Saved::Written;
+}
+
+bool BasicInfoRules::RegisterBeforeQuit()
+{
+    if (!hasUnregisteredChanges())
+        return true;
+    // The program ends rather than restarts: the other screens asked their questions already.
+    return registerShown(false) != Saved::Failed;
+}
+
+QStringList BasicInfoRules::shownState() const
+{
+    QStringList state{Company.Name, Company.Tel, Company.Fax, Department.Name, Department.Tel, Department.Fax,
+                      ListToCommaText(ManagersLines), ListToCommaText(UnitsLines), ReportName, OrderQtyFormat};
+    for (const auto& texts : PrintRowTexts)
+        state << texts[0] << texts[1];
+    const int last = LastUsedRow(grid_);
+    for (int r = grid_.FixedRows(); r <= last; ++r) {
+        QStringList cells = RowCells(grid_, r).mid(1); // the row number is not the partner's
+        // An unticked box reads "0" once its control was shown, "" before.
+        if (!cells.isEmpty() && cells.first() == u"0"_s)
+            cells.first().clear();
+        state << ListToCommaText(cells);
+    }
+    state << TreeLines(tree_);
+    return state;
+}
+
+void BasicInfoRules::noteRegistered()
+{
+    registeredState_ = shownState();
+    filled_ = true;
+}
+
+bool BasicInfoRules::hasUnregisteredChanges() const
+{
+    return filled_ && shownState() != registeredState_;
+}
+
+BasicInfoRules::Saved BasicInfoRules::registerShown(bool askOthers)
+{
     // A file whose last reading failed is written over only when the user starts it anew.
     for (const QString& path : {BasicInfoFile, CategoryFile})
         if (!WriteOverRefusal(path).isEmpty() && !AskStartFileAnew(RegisterTitle, path))
-            return false;
+            return Saved::Declined;
     if (!ConfirmBox(RegisterTitle,
                     u"棚卸・発注・品目ﾏｽﾀ-で設定中のﾃﾞ-ﾀが"_s + u",有れば登録しないで下さい。"_s
                         + u",設定中のﾌﾟﾛｸﾞﾗﾑに戻り登録後、"_s + u",改めて基本情報を登録します。"_s
                         + u",,基本情報を登録しますか。？"_s,
                     false))
-        return false;
+        return Saved::Declined;
     // The restart that follows would lose what the sheets hold unregistered: they ask first.
-    if (BeforeRestart && !BeforeRestart())
-        return false;
+    if (askOthers && BeforeRestart && !BeforeRestart())
+        return Saved::Failed;
     if (const QString error = VtSysTouroku(); !error.isEmpty()) {
         NoticeBox(RegisterTitle, QuoteText(error));
-        return false;
+        return Saved::Failed;
     }
-    return true;
+    noteRegistered();
+    return Saved::Written;
 }
 
 void BasicInfoRules::RetryBtnClick()

@@ -83,6 +83,12 @@ public:
     bool VtSysSave_Check();
     // Writes the basic information file and the category file; empty text or the reason.
     QString VtSysTouroku();
+    // Whether the screen shows changes not registered since it was filled or registered.
+    bool hasUnregisteredChanges() const;
+    // Before the program ends: changes not registered ask the registration question (the other
+    // screens have asked theirs before). False only when the user wanted to register and it could
+    // not be done.
+    bool RegisterBeforeQuit();
 
     // "再Read": asks, then loads the files again.
     void RetryBtnClick();
@@ -117,6 +123,14 @@ public:
     void TorihikiJPrin();
 
 private:
+    enum class Saved { Written, Declined, Failed };
+    // The registration path; askOthers: BeforeRestart is asked before writing.
+    Saved registerShown(bool askOthers);
+    // What the screen shows, in one list: the texts, the partner rows, the tree's lines.
+    QStringList shownState() const;
+    void noteRegistered();
+    QStringList registeredState_;
+    bool filled_ = false;
     GridModel& grid_;
     TreeModel& tree_;
     QList<QStringList> undoSort_;   // every grid row's cells before the last sort

@@ -74,6 +74,7 @@ void MasterScreenRules::loadMaster()
     // The master list in memory is what the file holds: take its lines rather than reading them again.
     if (int apostrophes = 0; MasterListHoldsFile(&apostrophes)) {
         ed_.SetSGridRows(MasterList, true);
+        registeredRows_ = masterRows();
         if (apostrophes > 0)
             NoticeBox(u"確認"_s, QuoteText(ApostropheNotice(MasterFile, apostrophes)));
         return;
@@ -84,6 +85,7 @@ void MasterScreenRules::loadMaster()
         ed_.SgSelkeiSet();
         NoticeBox(MasterScreenCaption(), QuoteText(error));
     }
+    registeredRows_ = masterRows();
 }
 
 QStringList MasterScreenRules::masterRows()
@@ -116,6 +118,7 @@ MasterScreenRules::Registered MasterScreenRules::registerMaster()
     }
     // The rows shown are the master list now; closing right after hands over nothing new.
     handedOver_ = true;
+    registeredRows_ = MasterList;
     return Registered::Yes;
 }
 
@@ -126,6 +129,7 @@ void MasterScreenRules::reread()
     const QString error = ed_.LoadSGrid(MasterFile, true);
     if (!error.isEmpty())
         NoticeBox(MasterScreenCaption(), QuoteText(error));
+    registeredRows_ = masterRows();
     ed_.BunruiTvSelectNewIndex(0, true);
 }
 
@@ -137,6 +141,33 @@ void MasterScreenRules::close()
         return;
     MasterList = masterRows();
     RebuildMasterNameIndex();
+}
+
+bool MasterScreenRules::hasUnregisteredRows() const
+{
+    // A stock operation saved the master list, handed-over rows included.
+    if (!ed_.isActivated() || MasterReloadPending || MasterListHoldsFile())
+        return false;
+    return MasterList != registeredRows_;
+}
+
+bool MasterScreenRules::RegisterBeforeQuit()
+{
+    if (!hasUnregisteredRows())
+        return true;
+    // Not starting an unreadable file anew is not registering, as NO is: the end goes on.
+    if (!WriteOverRefusal(MasterFile).isEmpty() && !AskStartFileAnew(RegisterTitle, MasterFile))
+        return true;
+    if (!ConfirmBox(RegisterTitle, u"品目マスタ－を登録しますか。？"_s, true))
+        return true;
+    // The screen is closed: the master list holds its rows.
+    if (const QString error = SaveMasterList(); !error.isEmpty()) {
+        NoticeBox(RegisterTitle, QuoteText(error));
+        return false;
+    }
+    MasterReloadPending = false;
+    registeredRows_ = MasterList;
+    return true;
 }
 
 MasterTablePrint MasterScreenRules::tablePrintJob()

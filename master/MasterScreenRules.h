@@ -62,6 +62,12 @@ public:
     void reread();
     // Every way out: the rows on screen become the master list in memory (once the frame was set up).
     void close();
+    // Whether the master list holds rows this screen handed over that the master file does not
+    // hold (closed without registering after a change).
+    bool hasUnregisteredRows() const;
+    // Before the program ends (or restarts): rows handed over unregistered ask the registration
+    // question. False only when the user wanted to register and it could not be done.
+    bool RegisterBeforeQuit();
 
     // What a table print hands to the print engine for the table shown.
     MasterTablePrint tablePrintJob();
@@ -77,5 +83,7 @@ private:
     SheetEditor& ed_;
     bool handedOver_ = false;  // a registration made the rows shown the master list
     bool gridChanged_ = false; // the grid changed since
+    // The whole master as loaded or registered last, as the screen hands it over.
+    QStringList registeredRows_;
     QList<QMetaObject::Connection> watches_;
 };

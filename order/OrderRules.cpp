@@ -19,6 +19,7 @@
 #include <QHash>
 #include <QSet>
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -176,7 +177,8 @@ bool OrderRules::activate(const std::function<void()>& setUpFace)
             setUpFace();
         showPartnerFields(-1);
         torGrListArraySet();
-        if (PselCmd_Call_Call() == Cancel) {
+        // The work brought back at start is the previous work: no work-mode question.
+        if (!applyRecovery() && PselCmd_Call_Call() == Cancel) {
             ed_.requireSetUpAgain();
             open = false;
         }
@@ -720,6 +722,8 @@ bool OrderRules::OrdaSave_Call()
         return false;
     }
     registered_ = data_;
+    if (recovery_)
+        recovery_->discard();
     CurrentOrderFile = path;
     ed_.StatusBarFNameSet(path);
     LastFileSetting.write(FileNamePart(path));
@@ -862,4 +866,103 @@ void OrderRules::DenPrin2Click(const SelectTables& select, const PrintSetup& set
 void OrderRules::FormDestroy()
 {
     ManagerSetting.write(manager_);
+    // The program ends: what was not registered can be brought back at the next start.
+    if (recovery_)
+        recovery_->flush();
+}
+
+void OrderRules::keepRecovery()
+{
+    recovery_ = std::make_unique<RecoveryKeeper>(
+        OrderRecoveryFile(), [this] { return hasUnregisteredWork(); },
+        [this](QString* error) { return recoveryContent(error); });
+    recovery_->watch(&grid());
+    recovery_->OnWriteFailed = [](const QString& error) {
+        ErrorBox(OrderCaption(), error, u"作業内容を控えのファイルに書けません。"_s);
+    };
+}
+
+OrderSheetData OrderRules::dataAsItStands()
+{
+    OrderSheetData d = data_;
+    if (shown_ >= 0 && ed_.isActivated()) {
+        if (d.PartnerRows.size() <= shown_) {
+            d.PartnerRows.resize(shown_ + 1);
+            d.PartnerMemos.resize(shown_ + 1);
+        }
+        d.PartnerRows[shown_] = GridCommaRowsAsTheyStand(grid());
+        d.PartnerMemos[shown_] = ed_.memoLines();
+    }
+    return d;
+}
+
+bool OrderRules::hasUnregisteredWork()
+{
+    if (pendingRecovery_)
+        return true;
+    if (!ed_.isActivated())
+        return false;
+    const OrderSheetData d = dataAsItStands();
+    if (d.rowCount() == 0)
+        return false;
+    return d.PartnerRows != registered_.PartnerRows || d.PartnerMemos != registered_.PartnerMemos;
+}
+
+SheetRecovery OrderRules::recoveryContent(QString* error)
+{
+    if (pendingRecovery_)
+        return *pendingRecovery_;
+    SheetRecovery work;
+    work.sheet = OrderRecoverySheet();
+    work.file = FileNamePart(CurrentOrderFile);
+    QString refused;
+    // The order file's own lines, so that the same reader brings them back.
+    work.rows = OrderFileLines(OrderPartnerNames(), dataAsItStands(), &refused);
+    if (error)
+        *error = refused;
+    return work;
+}
+
+bool OrderRules::applyRecovery()
+{
+    if (!pendingRecovery_)
+        return false;
+    const SheetRecovery work = *std::exchange(pendingRecovery_, std::nullopt);
+    // The header lines read as the blank lines an order file may begin with, so that the lines
+    // named in a message are the recovery file's own.
+    QStringList lines(work.firstRowLine - 1, QString());
+    lines << work.rows;
+    OrderSheetData d;
+    const OrderLoadResult r = ParseOrderLines(OrderRecoveryFile(), lines, OrderPartnerNames(), d);
+    if (!r.ok()) {
+        // Read once at start already, so hardly ever; the work-mode question follows.
+        ErrorBox(OrderCaption(), r.error);
+        return false;
+    }
+    data_ = d;
+    // Brought back, not registered.
+    registered_ = OrderSheetData{};
+    rowMemory_ = QList<int>(data_.PartnerRows.size(), 0);
+    CurrentOrderFile = DataPath(work.file);
+    skipped_ = r.skipped;
+    skippedFile_ = OrderRecoveryFile();
+    OrdaBunruiTvNew_FirstCall(r.first);
+    return true;
+}
+
+RecoveryReadResult ReadOrderRecovery(const QString& path)
+{
+    RecoveryReadResult r = ReadRecoveryFile(path, OrderRecoverySheet());
+    if (!r.ok())
+        return r;
+    QStringList lines(r.content.firstRowLine - 1, QString());
+    lines << r.content.rows;
+    OrderSheetData d;
+    const OrderLoadResult parsed = ParseOrderLines(path, lines, OrderPartnerNames(), d);
+    if (!parsed.ok()) {
+        r.error = parsed.error;
+        r.badLine = parsed.line;
+        r.content = {};
+    }
+    return r;
 }

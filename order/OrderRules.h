@@ -12,6 +12,10 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
+#include <optional>
+
+#include "sheet/SheetRecovery.h"
 
 class SheetEditor;
 class TreeModel;
@@ -31,6 +35,10 @@ QList<int> OrderColumnWidths();
 
 // The screen's window title.
 QString OrderCaption();
+
+// Reads the order sheet's recovery file; its rows are an order file's lines for the partners of
+// the basic information. A broken file gives an error naming the file and the line.
+RecoveryReadResult ReadOrderRecovery(const QString& path);
 
 // One order form as the print engine receives it.
 struct OrderFormPrint {
@@ -172,14 +180,34 @@ public:
     void DenPrin2Click(const SelectTables& select, const PrintSetup& setup, const TablePrint& print,
                        const PrintDocument& document);
 
-    // Destruction: the manager back to the settings.
+    // Destruction: the manager back to the settings; work not registered goes to the recovery
+    // file when it is kept.
     void FormDestroy();
+
+    // --- Work not registered ----------------------------------------------------------------------
+    // Keeps the sheet's unregistered work (rows and memos of every partner) in the recovery file.
+    void keepRecovery();
+    RecoveryKeeper* recovery() { return recovery_.get(); }
+    // Whether a partner's rows or memos changed since they were last read or registered (a
+    // recovered sheet waiting for its opening counts).
+    bool hasUnregisteredWork();
+    // What the recovery file holds; error receives why it cannot be written.
+    SheetRecovery recoveryContent(QString* error = nullptr);
+    // Work brought back at start: the next first opening shows it as the previous work.
+    void setPendingRecovery(const SheetRecovery& work) { pendingRecovery_ = work; }
+    bool hasPendingRecovery() const { return pendingRecovery_.has_value(); }
 
     // Reports the use dates that could not be read since the last report, once.
     void reportBadDates();
 
 private:
     void changed();
+    // Every partner's rows and memos as they stand, the grid's partner included, nothing closed.
+    OrderSheetData dataAsItStands();
+    // Shows the work brought back; false when there is none or it cannot be read.
+    bool applyRecovery();
+    std::unique_ptr<RecoveryKeeper> recovery_;
+    std::optional<SheetRecovery> pendingRecovery_;
     GridModel& grid();
     void showPartner(int partner);
     void showPartnerFields(int partner);

@@ -262,6 +262,7 @@ public:
     // Every reader of many cells (the utilities) calls it first, so no typed value is lost.
     void CommitEdit();
     void setEditCommitter(std::function<void()> f) { committer_ = std::move(f); }
+    const std::function<void()>& editCommitter() const { return committer_; }
 
     // Bulk writes: cell changes inside are announced once, as a reset, at the end.
     void beginBulk();

@@ -20,7 +20,9 @@
 #include "sheet/SheetEditor.h"
 #include "stocktake/StocktakeFile.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -32,6 +34,10 @@ const Setting<QString> ManagerSetting{Section, u"sManCbox"_s, QString()};
 const Setting<QString> LastFileSetting{Section, u"TanaOrsiTname"_s, QString()};
 
 const QString RegisterTitle = u"棚卸の登録"_s;
+// The screen's values in the recovery file.
+const QString MonthKey = u"month"_s;
+const QString ManagerKey = u"manager"_s;
+const QString SurveyDateKey = u"surveyDate"_s;
 constexpr int QuantityCol = StocktakeColumn(StocktakeField::Quantity);
 constexpr int PriceCol = StocktakeColumn(StocktakeField::Price);
 constexpr int AmountCol = StocktakeColumn(StocktakeField::Amount);
@@ -88,7 +94,12 @@ bool StocktakeRules::activate(const std::function<void()>& setUpFace)
         FormIniRead();
         if (setUpFace)
             setUpFace();
-        if (PselCmd_Call_Call() == Cancel) {
+        if (pendingRecovery_) {
+            // The work brought back at start is the previous work: no work-mode question.
+            applyRecovery();
+            ed_.EditModeInit(3);
+            grid().GoCell(QuantityCol, 1);
+        } else if (PselCmd_Call_Call() == Cancel) {
             // Nothing to show: the window closes and the next visit asks again.
             ed_.requireSetUpAgain();
             open = false;
@@ -272,6 +283,8 @@ bool StocktakeRules::saveRows(const QStringList& rows)
         return false;
     }
     registeredRows_ = rows;
+    if (recovery_)
+        recovery_->discard();
     CurrentStocktakeFile = path;
     ed_.StatusBarFNameSet(path);
     LastFileSetting.write(FileNamePart(path));
@@ -500,4 +513,83 @@ void StocktakeRules::FormDestroy()
 {
     MonthSetting.write(month_);
     ManagerSetting.write(manager_);
+    // The program ends: what was not registered can be brought back at the next start.
+    if (recovery_)
+        recovery_->flush();
+}
+
+void StocktakeRules::keepRecovery()
+{
+    recovery_ = std::make_unique<RecoveryKeeper>(
+        StocktakeRecoveryFile(), [this] { return hasUnregisteredWork(); }, [this](QString*) { return recoveryContent(); });
+    recovery_->watch(&grid());
+    recovery_->OnWriteFailed = [](const QString& error) {
+        ErrorBox(StocktakeCaption(), error, u"作業内容を控えのファイルに書けません。"_s);
+    };
+}
+
+bool StocktakeRules::hasUnregisteredWork()
+{
+    if (pendingRecovery_)
+        return true;
+    if (!ed_.isActivated())
+        return false;
+    const QStringList rows = SheetRowsAsTheyStand(ed_);
+    return !rows.isEmpty() && rows != registeredRows_;
+}
+
+SheetRecovery StocktakeRules::recoveryContent()
+{
+    if (pendingRecovery_)
+        return *pendingRecovery_;
+    SheetRecovery work;
+    work.sheet = StocktakeRecoverySheet();
+    work.file = FileNamePart(CurrentStocktakeFile);
+    work.values = {{MonthKey, month_}, {ManagerKey, manager_}, {SurveyDateKey, surveyDate_.toString(Qt::ISODate)}};
+    work.rows = SheetRowsAsTheyStand(ed_);
+    return work;
+}
+
+void StocktakeRules::applyRecovery()
+{
+    const SheetRecovery work = *std::exchange(pendingRecovery_, std::nullopt);
+    ed_.SgBunruiTvSelect_Call(0);
+    CurrentStocktakeFile = DataPath(work.file);
+    ClearGrid(grid());
+    // Brought back, not registered: registering or the questions before a restart or the end
+    // treat it as changed.
+    registeredRows_.clear();
+    ed_.SetSGridRows(work.rows, false);
+    if (const QString month = work.values.value(MonthKey); !month.isEmpty())
+        month_ = StocktakeMonthItem(month);
+    if (work.values.contains(ManagerKey))
+        manager_ = work.values.value(ManagerKey);
+    if (const QDate date = QDate::fromString(work.values.value(SurveyDateKey), Qt::ISODate); date.isValid())
+        surveyDate_ = date;
+    SgList2Grid();
+    ed_.BunruiTvSelectNewIndex(0, true);
+    ed_.StatusBarFNameSet(CurrentStocktakeFile);
+    changed();
+}
+
+RecoveryReadResult ReadStocktakeRecovery(const QString& path)
+{
+    RecoveryReadResult r = ReadRecoveryFile(path, StocktakeRecoverySheet());
+    if (!r.ok())
+        return r;
+    // The rows are a stocktake file's lines and are held to the same limits.
+    const QStringList& rows = r.content.rows;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (RowLineSeparators(rows.at(i)) > MaxRowSeparators) {
+            const int line = r.content.firstRowLine + int(i);
+            r.error = u"%1 の %2 行目は区切りが %3 を超えています。棚卸表の行ではありません。"_s
+                          .arg(QDir::toNativeSeparators(path))
+                          .arg(line)
+                          .arg(MaxRowSeparators);
+            r.badLine = line;
+            r.content = {};
+            return r;
+        }
+    }
+    return r;
 }

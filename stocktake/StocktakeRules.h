@@ -9,6 +9,10 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
+#include <optional>
+
+#include "sheet/SheetRecovery.h"
 
 class SheetEditor;
 class TreeModel;
@@ -28,6 +32,10 @@ struct StocktakeTablePrint {
 
 // The screen's window title.
 QString StocktakeCaption();
+
+// Reads the stocktake sheet's recovery file: a broken file or a row a stocktake file could not
+// hold gives an error naming the file and the line.
+RecoveryReadResult ReadStocktakeRecovery(const QString& path);
 
 class StocktakeRules {
 public:
@@ -121,11 +129,30 @@ public:
     void HoukokuBtnClick(const StockReport& report);
     void ZaikoSetBtnClick(const StockUpdate& update);
 
-    // Destruction: month and manager back to the settings, and the frame's own.
+    // Destruction: month and manager back to the settings, and the frame's own; work not
+    // registered goes to the recovery file when it is kept.
     void FormDestroy();
+
+    // --- Work not registered ----------------------------------------------------------------------
+    // Keeps the sheet's unregistered work in the recovery file from now on.
+    void keepRecovery();
+    RecoveryKeeper* recovery() { return recovery_.get(); }
+    // Whether the sheet holds rows changed since they were last read or registered (a recovered
+    // sheet waiting for its opening counts).
+    bool hasUnregisteredWork();
+    // What the recovery file holds for the sheet as it stands.
+    SheetRecovery recoveryContent();
+    // Work brought back at start: the next first opening shows it as the previous work instead
+    // of asking for the work mode.
+    void setPendingRecovery(const SheetRecovery& work) { pendingRecovery_ = work; }
+    bool hasPendingRecovery() const { return pendingRecovery_.has_value(); }
 
 private:
     void changed();
+    // Shows the work brought back; it stays unregistered until registered.
+    void applyRecovery();
+    std::unique_ptr<RecoveryKeeper> recovery_;
+    std::optional<SheetRecovery> pendingRecovery_;
     // The dated-name offer, the save chooser and the write of rows already gathered.
     bool saveRows(const QStringList& rows);
     // The rows as last read from or written to the stocktake file.

@@ -14,6 +14,7 @@
 #include "sheet/GridModel.h"
 #include "sheet/GridUtils.h"
 #include "sheet/SheetEditor.h"
+#include "sheet/SheetRecovery.h"
 
 #include <QFileInfo>
 
@@ -428,6 +429,42 @@ TEST_F(OrderSheet, RegisteringWarnsOfBlocksNoPartnerTookAndWritesEveryPartner)
     EXPECT_EQ(CommaTextToList(back.PartnerRows.at(0).value(0)).value(OrderField::Remark), u"急ぎ"_s);
     EXPECT_EQ(LastOrderFile().read(), FileNamePart(CurrentOrderFile));
     EXPECT_TRUE(rules->skippedBlocks().isEmpty());
+}
+
+TEST_F(OrderSheet, WorkNotRegisteredComesBackWithEveryPartnersRowsAndMemos)
+{
+    openWith({{Row(today, u"玉葱"_s, u"1"_s, u"1"_s)},
+              {Row(today, u"豚肉"_s, u"2"_s, u"2"_s), Row({}, u"鶏 もも"_s, u"1"_s, u"1"_s, u"皮なし, 骨なし"_s)}});
+    rules->keepRecovery();
+    // Typed on the grid of the partner shown and in its memo, not stored yet; another partner's memo.
+    grid->setCells(OrderField::Remark, 1, u"急ぎ"_s);
+    ed->setMemoLines({u"午前中に"_s, u"裏口へ"_s});
+    rules->data().PartnerMemos[1] = {u"月末締め"_s};
+    ASSERT_EQ(rules->recovery()->flush(), QString());
+    const RecoveryReadResult kept = ReadOrderRecovery(OrderRecoveryFile());
+    ASSERT_TRUE(kept.ok()) << kept.error.toStdString();
+    rules->OrdaBunruiTv_Pushu();
+    const OrderSheetData expected = rules->data();
+    const QString file = FileNamePart(CurrentOrderFile);
+
+    // A fresh screen opens with it, without the work-mode question.
+    create();
+    rules->setPendingRecovery(kept.content);
+    driver.clear();
+    ASSERT_TRUE(rules->activate({}));
+    EXPECT_EQ(driver.askedCount(Kind::WorkMode), 0);
+    rules->OrdaBunruiTv_Pushu();
+    EXPECT_EQ(rules->data().PartnerRows, expected.PartnerRows);
+    EXPECT_EQ(rules->data().PartnerMemos, expected.PartnerMemos);
+    EXPECT_EQ(FileNamePart(CurrentOrderFile), file);
+
+    // Registering writes it and removes the recovery file.
+    rules->keepRecovery();
+    ASSERT_EQ(rules->recovery()->flush(), QString());
+    ASSERT_TRUE(QFileInfo::exists(OrderRecoveryFile()));
+    EXPECT_TRUE(rules->OrdaSave_Check());
+    EXPECT_FALSE(QFileInfo::exists(OrderRecoveryFile()));
+    EXPECT_FALSE(rules->hasUnregisteredWork());
 }
 
 TEST_F(OrderSheet, ARestartOffersToRegisterOnlyWorkNotYetRegistered)

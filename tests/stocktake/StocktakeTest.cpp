@@ -10,9 +10,11 @@
 #include "sheet/SheetEditor.h"
 #include "stocktake/StocktakeFile.h"
 #include "stocktake/StocktakeRules.h"
+#include "sheet/SheetRecovery.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -569,6 +571,75 @@ TEST_F(Stocktake, ARestartOffersToRegisterOnlyWorkNotYetRegistered)
     EXPECT_EQ(confirmWith(u"棚卸表を登録しますか。？"_s), nullptr);
     // A later count asks again.
     count(u"キャベツ"_s, u"1"_s);
+    confirmAnswer = 1;
+    driver.clear();
+    EXPECT_TRUE(rules->RegisterBeforeRestart());
+    EXPECT_NE(confirmWith(u"棚卸表を登録しますか。？"_s), nullptr);
+}
+
+TEST_F(Stocktake, UnregisteredCountsAreKeptUntilRegistered)
+{
+    RecoveryKeeper::IntervalMs() = 50;
+    setMaster({Pork, Cabbage});
+    ASSERT_TRUE(open(StocktakeRules::NewSheet));
+    rules->keepRecovery();
+    RecoveryKeeper& keeper = *rules->recovery();
+    const auto written = [&] {
+        return QTest::qWaitFor([&] { return !keeper.pending() && QFileInfo::exists(StocktakeRecoveryFile()); }, 5000);
+    };
+    // A count starts the timer; when it fires, the file holds the sheet as it stands.
+    count(u"豚肉"_s, u"2"_s);
+    EXPECT_TRUE(keeper.pending());
+    ASSERT_TRUE(written());
+    RecoveryReadResult kept = ReadStocktakeRecovery(StocktakeRecoveryFile());
+    ASSERT_TRUE(kept.ok()) << kept.error.toStdString();
+    EXPECT_EQ(kept.content.rows, sheet());
+    EXPECT_EQ(kept.content.file, FileNamePart(CurrentStocktakeFile));
+    EXPECT_EQ(kept.content.values.value(u"month"_s), rules->month());
+    EXPECT_TRUE(QDir(DataDir).entryList({u"*.zik"_s}).isEmpty());
+
+    // Registering removes it; the registered sheet is no unregistered work.
+    EXPECT_TRUE(rules->OrosiSave_Check());
+    EXPECT_FALSE(QFileInfo::exists(StocktakeRecoveryFile()));
+    EXPECT_FALSE(rules->hasUnregisteredWork());
+    rules->SgList2Grid();
+    QTest::qWait(150);
+    EXPECT_FALSE(QFileInfo::exists(StocktakeRecoveryFile()));
+
+    // A later count is kept again, and the program's end writes at once what the timer has not.
+    count(u"キャベツ"_s, u"1"_s);
+    ASSERT_TRUE(written());
+    RecoveryKeeper::IntervalMs() = 600000;
+    count(u"キャベツ"_s, u"6"_s);
+    EXPECT_NE(ReadStocktakeRecovery(StocktakeRecoveryFile()).content.rows, sheet());
+    rules->FormDestroy();
+    kept = ReadStocktakeRecovery(StocktakeRecoveryFile());
+    EXPECT_EQ(kept.content.rows, sheet());
+    RecoveryKeeper::IntervalMs() = 30000;
+}
+
+TEST_F(Stocktake, WorkBroughtBackOpensAsThePreviousWork)
+{
+    setMaster({Pork, Cabbage});
+    SheetRecovery work;
+    work.sheet = StocktakeRecoverySheet();
+    work.file = u"261130.zik"_s;
+    work.values = {{u"month"_s, u"１１月"_s}, {u"manager"_s, u"鈴木"_s}, {u"surveyDate"_s, u"2026-11-30"_s}};
+    work.rows = {u"1,キャベツ,葉物,4,個,100,400,"_s, u"0,豚肉,肉,,個,380,,奥の冷凍庫"_s};
+    create();
+    rules->setPendingRecovery(work);
+    // Waiting for its opening, it still counts as work to keep.
+    EXPECT_TRUE(rules->hasUnregisteredWork());
+    driver.clear();
+    ASSERT_TRUE(rules->activate({}));
+    EXPECT_EQ(driver.askedCount(Kind::WorkMode), 0);
+    EXPECT_EQ(sheet(), work.rows);
+    EXPECT_EQ(CurrentStocktakeFile, DataPath(work.file));
+    EXPECT_EQ(rules->month(), u"１１月"_s);
+    EXPECT_EQ(rules->manager(), u"鈴木"_s);
+    EXPECT_EQ(rules->surveyDate(), QDate(2026, 11, 30));
+    EXPECT_EQ(rules->total2(), u"¥400"_s);
+    // Not registered: the restart asks.
     confirmAnswer = 1;
     driver.clear();
     EXPECT_TRUE(rules->RegisterBeforeRestart());
