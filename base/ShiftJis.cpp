@@ -405,9 +405,9 @@ TextFileResult ReadTextFile(const QString& path)
     return r;
 }
 
-QString WriteTextFile(const QString& path, const QStringList& lines)
+QString EncodeTextFile(const QString& path, const QStringList& lines, QByteArray& out)
 {
-    QByteArray out;
+    out.clear();
     qsizetype estimate = 0;
     for (const QString& l : lines)
         estimate += l.size() * 2 + 2;
@@ -431,11 +431,23 @@ QString WriteTextFile(const QString& path, const QStringList& lines)
         }
         out += "\r\n";
     }
+    return {};
+}
 
+QString WriteFileBytes(const QString& path, const QByteArray& out)
+{
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return QStringLiteral("%1 に書き込めません: %2").arg(QDir::toNativeSeparators(path), f.errorString());
     if (f.write(out) != out.size() || !f.commit())
         return QStringLiteral("%1 に書き込めません: %2").arg(QDir::toNativeSeparators(path), f.errorString());
     return {};
+}
+
+QString WriteTextFile(const QString& path, const QStringList& lines)
+{
+    QByteArray out;
+    if (QString error = EncodeTextFile(path, lines, out); !error.isEmpty())
+        return error;
+    return WriteFileBytes(path, out);
 }
