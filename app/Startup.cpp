@@ -23,6 +23,7 @@
 #include "baseinfo/PartnerEntry.h"
 #include "baseinfo/TreeEditor.h"
 #include "baseinfo/VtSysF.h"
+#include "history/RestoreDialog.h"
 #include "sheet/GridUtils.h"
 #include "controls/ModalResult.h"
 #include "master/VtMasF.h"
@@ -205,6 +206,8 @@ std::unique_ptr<Screens> CreateScreens(RealDriver* driver)
     sys->rules().BeforeRestart = [stocktake, order] {
         return stocktake->rules().RegisterBeforeRestart() && order->rules().RegisterBeforeRestart();
     };
+    // So does the restart after a restore from the history.
+    TVtMenuF::BeforeRestartHook() = sys->rules().BeforeRestart;
     screens->menu->setScreen(MenuEntry::Order, [order] { return order->exec() == QDialog::Accepted ? 1 : 0; });
     if (driver) {
         driver->RegisterDialog(KitchenCalcKind(), screens->calc->Handler());
@@ -213,6 +216,7 @@ std::unique_ptr<Screens> CreateScreens(RealDriver* driver)
         RegisterSheetDialogs(*driver);
         RegisterOrderDialogs(*driver);
         RegisterBaseInfoDialogs(*driver);
+        RegisterHistoryDialogs(*driver);
         RegisterAppDialogs(*driver);
         RegisterPrintDialogs(*driver);
     }
