@@ -35,17 +35,16 @@ StockWriteResult RowsToMasterStockUndoable(int mode, const QStringList& lines, c
     if (!result.error.isEmpty())
         return result;
     result.changed = ChangedStockCount(before, MasterList);
+    // A master file made by this update had no earlier file to go back to (the master's lines
+    // came from somewhere else than the file): nothing to offer.
+    if (kept.isNull())
+        return result;
     const QString done = QStringLiteral(u"品目ﾏｽﾀ-の在庫を更新しました。");
     if (result.changed == 0) {
         NoticeBox(title, ListToCommaText({done, QStringLiteral(u"在庫が変わった品目はありません。")}));
         return result;
     }
     const QString count = QStringLiteral(u"在庫が変わった品目は %1 件です。").arg(result.changed);
-    if (kept.isNull()) {
-        // A master file made by this update: there was no earlier file to go back to.
-        NoticeBox(title, ListToCommaText({done, count}));
-        return result;
-    }
     if (!ConfirmBox(title,
                     ListToCommaText({done, count, QString(), QStringLiteral(u"今の在庫更新を取り消して、元に戻しますか？"),
                                      QStringLiteral(u"（後からでも、メニュ－の「履」ボタンで「%1」の控えに戻せます）")

@@ -12,8 +12,9 @@ struct StockWriteResult {
 };
 
 // RowsToMasterStock(mode, lines), then, when the master was saved over an earlier file, the count
-// of changed items and the offer to undo (ConfirmBox with title, NO by default). Undoing restores
-// the kept version byte for byte (the updated one is kept in turn) and reads the master again.
+// of changed items and the offer to undo (ConfirmBox with title, NO by default; with no change a
+// NoticeBox saying so). Undoing restores the kept version byte for byte (the updated one is kept
+// in turn) and reads the master again.
 StockWriteResult RowsToMasterStockUndoable(int mode, const QStringList& lines, const QString& title);
 
 // The number of item lines whose stock differs in value between two lists of the same items (a

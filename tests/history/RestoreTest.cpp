@@ -3,6 +3,7 @@
 #include "HistoryFixture.h"
 
 #include "base/ShiftJis.h"
+#include "controls/CuteButton.h"
 #include "history/RestoreDialog.h"
 #include "history/RestoreRules.h"
 
@@ -26,6 +27,11 @@ protected:
             const QVariantList rows = q.extra.value(u"rows"_s).toList().value(fileIndex).toList();
             return Answer{0, rows.value(index).toMap().value(u"path"_s).toString(), {}};
         });
+    }
+    // Answers the question that follows the list.
+    void confirm(bool ok)
+    {
+        driver.answerKind(Kind::Confirm, [ok](const Question&) { return Answer{ok ? 0 : 1, {}, {}}; });
     }
 };
 
@@ -74,7 +80,7 @@ TEST_F(Restore, AChosenVersionComesBackAndTheReplacedOneIsKept)
 
     // Declined: nothing changes.
     choose(0, 1);
-    driver.answerButton(1);
+    confirm(false);
     EXPECT_EQ(RunRestore(), RestoreOutcome::Declined);
     EXPECT_EQ(bytes(path), current);
     EXPECT_EQ(ListBackups().size(), 2);
@@ -86,7 +92,7 @@ TEST_F(Restore, AChosenVersionComesBackAndTheReplacedOneIsKept)
     // Confirmed: the bytes come back, the file it replaced is the newest version.
     driver.clear();
     choose(0, 1);
-    driver.answerButton(0);
+    confirm(true);
     QString restored;
     tick();
     EXPECT_EQ(RunRestore(&restored), RestoreOutcome::Restored);
@@ -102,7 +108,6 @@ TEST_F(Restore, AChosenVersionComesBackAndTheReplacedOneIsKept)
 
     // And undone by restoring what the restore kept.
     choose(0, 0);
-    driver.answerButton(0);
     EXPECT_EQ(RunRestore(), RestoreOutcome::Restored);
     EXPECT_EQ(bytes(path), current);
 }
@@ -117,7 +122,7 @@ TEST_F(Restore, AFailedRestoreSaysWhyAndChangesNothing)
         QFile::remove(path); // gone before it could be read
         return Answer{0, path, {}};
     });
-    driver.answerButton(0);
+    confirm(true);
     EXPECT_EQ(RunRestore(), RestoreOutcome::Failed);
     EXPECT_EQ(bytes(MasterFile), current);
     EXPECT_EQ(driver.last().kind, Kind::Notice);

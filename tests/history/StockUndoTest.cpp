@@ -98,10 +98,11 @@ TEST_F(StockUndo, NothingChangedOrNoEarlierFileOffersNoUndo)
     // A master file made by the update itself has no earlier version to go back to.
     QFile::remove(MasterFile);
     ResetFileReadStates();
+    driver.clear();
     const StockWriteResult made = RowsToMasterStockUndoable(1, {u"1,1,白菜,9,個"_s}, u"確認"_s);
     EXPECT_EQ(made.changed, 1);
     EXPECT_FALSE(made.undone);
-    EXPECT_EQ(driver.askedCount(Kind::Confirm), 0);
+    EXPECT_TRUE(driver.asked.isEmpty());
     EXPECT_TRUE(QFileInfo::exists(MasterFile));
 }
 
