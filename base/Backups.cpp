@@ -14,6 +14,8 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <filesystem>
+#include <unistd.h>
 #include <cstring>
 
 namespace {
@@ -189,14 +191,6 @@ QString KeepBackup(const QString& path, const QString& label, QString* keptAs)
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
         return refuse(QStringLiteral("フォルダを作れません"));
 
-    // The old bytes as they are: no decoding, so even a file that cannot be read as text is kept.
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly))
-        return refuse(in.errorString());
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        return refuse(in.errorString());
-    in.close();
 
     // Time stamps sort the versions; two in one millisecond get a counter, and a clock set back
     // never puts the new version behind the ones already kept.
@@ -215,11 +209,25 @@ QString KeepBackup(const QString& path, const QString& label, QString* keptAs)
     while (QFileInfo::exists(target))
         target = folder + u'/' + BackupName(fileName, now, ++sequence, label);
 
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return refuse(out.errorString());
-    if (out.write(bytes) != bytes.size() || !out.commit())
-        return refuse(out.errorString());
+    // The old bytes as they are (no decoding, so even a file that cannot be read as text is
+    // kept), copied by the system beside the final name and renamed onto it when complete: a
+    // version is either whole or not there.
+    const QString temp = folder + QStringLiteral("/.") + QFileInfo(target).fileName() + QStringLiteral(".part");
+    std::error_code error;
+    std::filesystem::copy_file(QFile::encodeName(path).toStdString(), QFile::encodeName(temp).toStdString(),
+                               std::filesystem::copy_options::overwrite_existing, error);
+    if (!error) {
+        // On disk before it takes its name, like every file the program writes.
+        QFile written(temp);
+        if (!written.open(QIODevice::ReadWrite) || ::fsync(written.handle()) != 0)
+            error = std::make_error_code(std::errc::io_error);
+    }
+    if (!error)
+        std::filesystem::rename(QFile::encodeName(temp).toStdString(), QFile::encodeName(target).toStdString(), error);
+    if (error) {
+        QFile::remove(temp);
+        return refuse(QString::fromLocal8Bit(error.message()));
+    }
     if (keptAs)
         *keptAs = target;
     NoteBackupMade(target);
