@@ -23,6 +23,7 @@
 #include "baseinfo/PartnerEntry.h"
 #include "baseinfo/TreeEditor.h"
 #include "baseinfo/VtSysF.h"
+#include "history/RestoreDialog.h"
 #include "sheet/GridUtils.h"
 #include "controls/ModalResult.h"
 #include "master/VtMasF.h"
@@ -221,6 +222,8 @@ std::unique_ptr<Screens> CreateScreens(RealDriver* driver)
         QObject::connect(order->TInpSgFm1->Memo1, &QPlainTextEdit::textChanged, keeper,
                          [keeper] { keeper->noteChange(); });
     screens->menu->BeforeQuit = [s = screens.get()] { return RegisterBeforeQuit(*s); };
+    // So does the restart after a restore from the history.
+    TVtMenuF::BeforeRestartHook() = sys->rules().BeforeRestart;
     screens->menu->setScreen(MenuEntry::Order, [order] { return order->exec() == QDialog::Accepted ? 1 : 0; });
     if (driver) {
         driver->RegisterDialog(KitchenCalcKind(), screens->calc->Handler());
@@ -229,6 +232,7 @@ std::unique_ptr<Screens> CreateScreens(RealDriver* driver)
         RegisterSheetDialogs(*driver);
         RegisterOrderDialogs(*driver);
         RegisterBaseInfoDialogs(*driver);
+        RegisterHistoryDialogs(*driver);
         RegisterAppDialogs(*driver);
         RegisterPrintDialogs(*driver);
     }

@@ -18,6 +18,7 @@
 #include "data/FileOps.h"
 #include "data/TidyUp.h"
 #include "dialogs/Outside.h"
+#include "history/RestoreRules.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -102,6 +103,12 @@ std::function<bool(const QString&, const QStringList&)>& TVtMenuF::StartDetached
     return hook;
 }
 
+std::function<bool()>& TVtMenuF::BeforeRestartHook()
+{
+    static std::function<bool()> hook;
+    return hook;
+}
+
 int& TVtMenuF::ClosingWaitMs()
 {
     static int ms = 1000;
@@ -178,17 +185,19 @@ TVtMenuF::TVtMenuF(QWidget* parent) : QWidget(parent)
                               QStringLiteral(u"ヘルプです。お役にたてますかどうか？"), MenuTool::Help);
     SpeedButton7 = toolButton(QStringLiteral("SpeedButton7"), QStringLiteral(u"整"),
                               QStringLiteral(u"古い棚卸・発注表を整理します。"), MenuTool::TidyUp);
+    SpeedButton8 = toolButton(QStringLiteral("SpeedButton8"), QStringLiteral(u"履"),
+                              QStringLiteral(u"登録する前のデ－タに戻します。"), MenuTool::History);
     TBarBtn = toolButton(QStringLiteral("TBarBtn"), QStringLiteral(u"窓"),
                          QStringLiteral(u"タスクバ－を表示します。"), {});
     SpeedButton6 = toolButton(QStringLiteral("SpeedButton6"), QStringLiteral(u"♪"),
                               QStringLiteral(u"サウンド　ＯＮ/ＯＦＦ"), {});
     Image2 = toolButton(QStringLiteral("Image2"), QStringLiteral(u"Go"), QStringLiteral(u"Ｇｏ　ホ－ムペ-ジ"), MenuTool::HomePage);
     const QList<QToolButton*> row{SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5,
-                                  SpeedButton7, TBarBtn, SpeedButton6};
+                                  SpeedButton7, SpeedButton8, TBarBtn, SpeedButton6};
     int x = 10;
     for (QToolButton* b : row) {
         b->setGeometry(x, 312, 30, 30);
-        x += b == SpeedButton7 ? 44 : 32;
+        x += b == SpeedButton8 ? 44 : 32;
     }
     Image2->setGeometry(446, 296, 52, 48);
     Image2->setFont(GothicFont(20, true, true));
@@ -427,6 +436,14 @@ void TVtMenuF::SpeedButtonClick(MenuTool tool)
         TidyUpSheets(DataDir + QDir::separator(), QStringLiteral("ord,zik"),
                      QStringLiteral(u" 削除するﾌｧｲﾙを選択します。"));
         break;
+    case MenuTool::History: {
+        // The files read only at start take effect through a restart, as after a registration.
+        QString file;
+        if (RunRestore(&file) == RestoreOutcome::Restored && RestoreNeedsRestart(file) && AskRestartAfterRestore(file)
+            && (!BeforeRestartHook() || BeforeRestartHook()()))
+            Restart();
+        break;
+    }
     }
 }
 

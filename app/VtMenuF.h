@@ -30,6 +30,7 @@ enum class MenuTool : int {
     Mail = 5,       // writes a mail to the maker
     HomePage = 6,   // opens the home page
     TidyUp = 7,     // deletes old stocktake and order sheets the user picks
+    History = 8,    // puts an earlier version of a data file back from the history
 };
 
 class TVtMenuF : public QWidget {
@@ -86,6 +87,7 @@ public:
     QToolButton* SpeedButton5 = nullptr;  // help
     QToolButton* SpeedButton6 = nullptr;  // sound
     QToolButton* SpeedButton7 = nullptr;  // tidy-up
+    QToolButton* SpeedButton8 = nullptr;  // history: restore an earlier version
     QToolButton* Image2 = nullptr;        // home page
     QToolButton* TBarBtn = nullptr;       // window style
 
@@ -95,6 +97,9 @@ public:
     void updateScreenCopyButton();
     // Starts program with arguments without a shell; the default is QProcess::startDetached.
     static std::function<bool(const QString&, const QStringList&)>& StartDetachedHook();
+    // Asked before a restart after a restore (each sheet offers its unregistered work); false
+    // stops the restart. None: the restart goes ahead.
+    static std::function<bool()>& BeforeRestartHook();
     // The wait after the closing sound (one second; tests shorten it).
     static int& ClosingWaitMs();
 

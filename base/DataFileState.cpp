@@ -1,5 +1,6 @@
 #include "base/DataFileState.h"
 
+#include "base/Backups.h"
 #include "base/Dates.h"
 #include "base/Interaction.h"
 #include "base/TextConv.h"
@@ -49,6 +50,11 @@ FileReadRecord FileReadStatus(const QString& path)
     return States().value(Key(path));
 }
 
+void ForgetFileRead(const QString& path)
+{
+    States().remove(Key(path));
+}
+
 TextFileResult ReadDataFile(const QString& path)
 {
     TextFileResult r = ReadTextFile(path);
@@ -72,7 +78,23 @@ QString WriteDataFile(const QString& path, const QStringList& lines)
 {
     if (QString refusal = WriteOverRefusal(path); !refusal.isEmpty())
         return refusal;
-    return WriteTextFile(path, lines);
+    if (!IsDataFolderFile(path))
+        return WriteTextFile(path, lines);
+    // Encoded first: a line that cannot be stored refuses the write before any version is kept.
+    QByteArray bytes;
+    if (QString error = EncodeTextFile(path, lines, bytes); !error.isEmpty())
+        return error;
+    QString kept;
+    if (QString error = KeepBackup(path, CurrentBackupLabel(), &kept); !error.isEmpty())
+        return error;
+    if (QString error = WriteFileBytes(path, bytes); !error.isEmpty()) {
+        // The file is unchanged, so the version just kept says nothing new.
+        if (!kept.isEmpty())
+            QFile::remove(kept);
+        return error;
+    }
+    PruneBackups(QFileInfo(path).fileName());
+    return {};
 }
 
 QString DatedKeepName(const QString& path)

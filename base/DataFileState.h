@@ -27,12 +27,17 @@ struct FileReadRecord {
 // Reads a data file (ReadTextFile) and remembers how it went.
 TextFileResult ReadDataFile(const QString& path);
 // Writes a data file (WriteTextFile) unless its last reading failed; then nothing is written and
-// the reason is returned.
+// the reason is returned. A file directly in the data folder is first kept as it was in the backup
+// folder (KeepBackup, labelled with CurrentBackupLabel); when that cannot be done nothing is
+// written and the reason names the backup folder. After the write the oldest versions beyond the
+// kept number are dropped.
 QString WriteDataFile(const QString& path, const QStringList& lines);
 
 // Remembers the outcome of a reading done elsewhere.
 void NoteFileRead(const QString& path, const TextFileResult& result);
 FileReadRecord FileReadStatus(const QString& path);
+// Forgets how the file's last reading went (it was replaced from outside, e.g. by a restore).
+void ForgetFileRead(const QString& path);
 // Empty when the file may be written; otherwise why not.
 QString WriteOverRefusal(const QString& path);
 // For a file whose reading failed: asks (title, naming the file and the line) whether to start it

@@ -406,20 +406,9 @@ TextFileResult ReadTextFile(const QString& path)
 }
 
 namespace {
-// Writes the bytes through a temporary file that replaces the file only when it is complete.
-QString WriteWholeFile(const QString& path, const QByteArray& out)
-{
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return QStringLiteral("%1 に書き込めません: %2").arg(QDir::toNativeSeparators(path), f.errorString());
-    if (f.write(out) != out.size() || !f.commit())
-        return QStringLiteral("%1 に書き込めません: %2").arg(QDir::toNativeSeparators(path), f.errorString());
-    return {};
-}
-
 // The whole file in one pass of the converter: the lines folded as ForEncoder folds them, each
 // ended by CR LF. False when a line holds a line break or a NUL, or a character has no code: the
-// line-by-line writer then names the line.
+// line-by-line encoder then names the line.
 bool EncodeWholeFile(const QStringList& lines, QByteArray& out)
 {
     qsizetype size = 0;
@@ -443,11 +432,11 @@ bool EncodeWholeFile(const QStringList& lines, QByteArray& out)
 }
 } // namespace
 
-QString WriteTextFile(const QString& path, const QStringList& lines)
+QString EncodeTextFile(const QString& path, const QStringList& lines, QByteArray& out)
 {
-    QByteArray out;
+    out.clear();
     if (EncodeWholeFile(lines, out))
-        return WriteWholeFile(path, out);
+        return {};
     out = QByteArray();
     qsizetype estimate = 0;
     for (const QString& l : lines)
@@ -472,5 +461,23 @@ QString WriteTextFile(const QString& path, const QStringList& lines)
         }
         out += "\r\n";
     }
-    return WriteWholeFile(path, out);
+    return {};
+}
+
+QString WriteFileBytes(const QString& path, const QByteArray& out)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return QStringLiteral("%1 に書き込めません: %2").arg(QDir::toNativeSeparators(path), f.errorString());
+    if (f.write(out) != out.size() || !f.commit())
+        return QStringLiteral("%1 に書き込めません: %2").arg(QDir::toNativeSeparators(path), f.errorString());
+    return {};
+}
+
+QString WriteTextFile(const QString& path, const QStringList& lines)
+{
+    QByteArray out;
+    if (QString error = EncodeTextFile(path, lines, out); !error.isEmpty())
+        return error;
+    return WriteFileBytes(path, out);
 }

@@ -19,6 +19,10 @@ TextFileResult ReadTextFile(const QString& path);
 // only when everything was written. Returns an empty text on success, otherwise the reason; on any
 // failure (a character code page 932 cannot hold, a full disk, a read-only folder) nothing changes.
 QString WriteTextFile(const QString& path, const QStringList& lines);
+// The two halves of WriteTextFile: the bytes of the lines (an error naming path, the line and the
+// character when one cannot be stored), and writing bytes whole through a temporary file.
+QString EncodeTextFile(const QString& path, const QStringList& lines, QByteArray& out);
+QString WriteFileBytes(const QString& path, const QByteArray& bytes);
 
 // Decoding and encoding of one text. `ok` (when given) tells whether every byte / character was valid.
 QString DecodeCp932(const QByteArray& bytes, bool* ok = nullptr);

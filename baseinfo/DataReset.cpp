@@ -1,5 +1,6 @@
 #include "baseinfo/DataReset.h"
 
+#include "base/Backups.h"
 #include "base/DataFiles.h"
 #include "data/CategoryTree.h"
 #include "data/FileOps.h"
@@ -169,6 +170,8 @@ QString CategoryTemplateName()
 DataResetReport ApplyDataReset(const DataResetMarks& marks, TreeModel& tree)
 {
     DataResetReport report;
+    // The item master written empty is kept as it was, named after the reset.
+    BackupLabelScope label(QStringLiteral(u"クリアの前"));
     AsideFolder aside;
     if (marks.categories)
         ResetCategories(tree, report);

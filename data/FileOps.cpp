@@ -1,5 +1,6 @@
 #include "data/FileOps.h"
 
+#include "base/Backups.h"
 #include "base/DataFiles.h"
 #include "base/DataFolderLock.h"
 #include "base/Dates.h"
@@ -144,16 +145,20 @@ bool RecycleFolder(const QString& path, QString* keptAt)
     QDir folder(path);
     const QStringList entries = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     const bool holdsLock = entries.contains(DataFolderLock::FileName());
+    // The versions kept of the data files stay in the data folder: they are the way back.
+    const bool holdsBackups = entries.contains(BackupFolderName())
+                              && QDir::cleanPath(folder.absolutePath()) == QDir::cleanPath(QDir(DataDir).absolutePath());
     const QString aside = DatedAsideName(QDir::cleanPath(folder.absolutePath()));
-    if (!holdsLock) {
+    if (!holdsLock && !holdsBackups) {
         if (!QDir().rename(folder.absolutePath(), aside))
             return false;
     } else {
         // The lock stays where it is: another user must never find the folder unguarded.
+        // The rest is moved piece by piece.
         if (!QDir().mkdir(aside))
             return false;
         for (const QString& name : entries) {
-            if (name == DataFolderLock::FileName())
+            if (name == DataFolderLock::FileName() || (holdsBackups && name == BackupFolderName()))
                 continue;
             if (!folder.rename(name, aside + u'/' + name)) {
                 if (keptAt)

@@ -21,7 +21,7 @@ QString ForceFolder(const QString& path);
 // is deleted for good: the contents are first renamed into a dated folder beside it
 // (path + ".yyyyMMdd-hhmmss"), which goes to the user's home trash only when that works cleanly
 // and otherwise stays where it is (keptAt names it then). A data-folder lock inside stays, and so
-// does the folder that holds it. True on success.
+// does the folder that holds it; in the data folder the backup folder stays too. True on success.
 bool RecycleFolder(const QString& path, QString* keptAt = nullptr);
 // The user's home trash folder when a file at path can be moved into it by a rename (same device
 // as the home folder and the trash, trash folders present or made); empty otherwise.

@@ -1,8 +1,10 @@
 #include "data/SampleData.h"
 
+#include "base/Backups.h"
 #include "base/Choices.h"
 #include "base/DataFileState.h"
 #include "base/DataFiles.h"
+#include "base/Interaction.h"
 #include "base/TextConv.h"
 #include "data/FileOps.h"
 
@@ -28,6 +30,11 @@ bool ChooseSampleData(bool withCancel)
     const QStringList folders = SampleFolderNames();
     if (n < 0 || n >= folders.size())
         return false;
+    // Every file the set replaces is kept first, so each can be brought back from the history.
+    if (const QString error = KeepDataFolderVersions(SampleLabel()); !error.isEmpty()) {
+        ErrorBox(QStringLiteral(u"サンプルデ－タの選択"), error);
+        return false;
+    }
     const QString source = QDir(ProgramDir).filePath(folders[n]);
     QString keptAt;
     const QString error = CopyFolderFiles(source, DataDir, true, &keptAt);

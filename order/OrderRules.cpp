@@ -9,6 +9,7 @@
 #include "data/BasicInfo.h"
 #include "data/CategoryTree.h"
 #include "data/ItemMaster.h"
+#include "data/StockUpdateUndo.h"
 #include "data/TreeModel.h"
 #include "order/OrderQuestions.h"
 #include "sheet/GridModel.h"
@@ -790,9 +791,9 @@ void OrderRules::ZaikoSetBtnClick(const StockUpdate& update)
     reportBadDates();
     if (!update(u"　発注量を在庫に加算します。在庫に加算しないﾃﾞ-ﾀは削除！"_s, lines, 2))
         return;
-    const QString error = RowsToMasterStock(2, lines);
-    if (!error.isEmpty())
-        ErrorBox(OrderCaption(), error);
+    const StockWriteResult written = RowsToMasterStockUndoable(2, lines, OrderCaption());
+    if (!written.error.isEmpty())
+        ErrorBox(OrderCaption(), written.error);
 }
 
 OrderFormPrint OrderRules::HatuchuuPrn()

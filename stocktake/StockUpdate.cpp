@@ -4,6 +4,7 @@
 #include "base/Interaction.h"
 #include "base/TextConv.h"
 #include "data/ItemMaster.h"
+#include "data/StockUpdateUndo.h"
 #include "sheet/PSelListVF.h"
 
 QStringList StocktakeConfirmLines(const QStringList& rows)
@@ -31,10 +32,10 @@ StockUpdateResult StocktakeToMaster(const QStringList& rows)
     if (!ConfirmStockList(QStringLiteral(u"　棚卸・在庫量-＞品目ﾏｽﾀ-・在庫へ。在庫に上書きしないﾃﾞ-ﾀは削除！"),
                           lines, int(StockListMode::Stocktake)))
         return StockUpdateResult::Cancelled;
-    const QString error = RowsToMasterStock(1, lines);
-    if (!error.isEmpty()) {
-        ErrorBox(QStringLiteral(u"確認"), error);
+    const StockWriteResult written = RowsToMasterStockUndoable(1, lines, QStringLiteral(u"確認"));
+    if (!written.error.isEmpty()) {
+        ErrorBox(QStringLiteral(u"確認"), written.error);
         return StockUpdateResult::SaveFailed;
     }
-    return StockUpdateResult::Written;
+    return written.undone ? StockUpdateResult::Undone : StockUpdateResult::Written;
 }

@@ -13,10 +13,11 @@ enum class StockUpdateResult {
     NothingSurveyed, // no row carries the survey mark: the user was told, nothing changed
     Cancelled,       // the confirmation list was left with 中止: nothing changed
     Written,         // the master stock was set and the master file saved
+    Undone,          // written, then taken back at once: master file and lines are as before
     SaveFailed,      // the master stock was set in memory but the file could not be written (shown)
 };
 
 // The stock button of the stocktake sheet, after the grid was flushed into `rows`: lists the
 // surveyed rows for confirmation and, on OK, sets the master stock of the rows left in the list
-// (mode 1) and saves the master file.
+// (mode 1) and saves the master file; then offers to take the update back at once.
 StockUpdateResult StocktakeToMaster(const QStringList& rows);

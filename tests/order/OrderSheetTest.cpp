@@ -377,6 +377,8 @@ TEST_F(OrderSheet, StockUpdateTakesThePeriodWithTheUndatedRowsBelowEachDate)
         EXPECT_EQ(q.extra.value(u"end"_s).toDouble(), DateFromYmd(2026, 12, 20));
         return Answer{0, {}, QVariantList{DateFromYmd(2026, 12, 20), DateFromYmd(2026, 12, 20)}};
     });
+    // The update is kept when the program offers to take it back.
+    confirmAnswer = 1;
     QStringList seen;
     rules->ZaikoSetBtnClick([&](const QString& status, QStringList& lines, int mode) {
         EXPECT_EQ(status, u"　発注量を在庫に加算します。在庫に加算しないﾃﾞ-ﾀは削除！"_s);
