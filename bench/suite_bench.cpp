@@ -46,7 +46,9 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <ctime>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -183,6 +185,26 @@ void ResetData()
     ResetCategorySums();
     ResetBasicInfo();
 }
+
+// CPU seconds of this thread: on a machine shared with other builds the wall time waits for the
+// cores; the CPU time shows what the work itself costs (given beside the wall figures).
+double CpuNow()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+// Subject and floor in CPU time, sampled beside the wall-time pair.
+struct CpuSamples {
+    std::vector<double> subject, floor;
+    template <typename State>
+    void report(State& state) const
+    {
+        state.counters["subject_cpu_ms"] = Median(subject) * 1e3;
+        state.counters["floor_cpu_ms"] = Median(floor) * 1e3;
+    }
+};
 
 std::map<int, double>& GrowthBase(const std::string& what)
 {
@@ -391,12 +413,15 @@ void CategorySwitch(benchmark::State& state)
     // The same round trip sorting every row on the way back, as it was done before the taken rows
     // were put back in place: for comparison only.
     std::vector<double> sortingBack;
+    CpuSamples cpu;
     TakenBlock block;
     for (auto _ : state) {
         QStringList sorted = lines;
         sorted.detach();
         double t = WallNow();
+        double c = CpuNow();
         SortRowsByCategory(sorted, MasterField::Category);
+        cpu.floor.push_back(CpuNow() - c);
         s.floor.push_back(WallNow() - t);
         benchmark::DoNotOptimize(sorted.data());
 
@@ -412,11 +437,13 @@ void CategorySwitch(benchmark::State& state)
         ShowNodeRows(view.grid(), rows, current, 0, MasterField::Category, 0, SubtreeNames(tree, 0), tree.text(node),
                      &block);
         t = WallNow();
+        c = CpuNow();
         ShowNodeRows(view.grid(), rows, current, node, MasterField::Category, 0, names, QString(), &block);
         paint();
         ShowNodeRows(view.grid(), rows, current, 0, MasterField::Category, 0, SubtreeNames(tree, 0), tree.text(node),
                      &block);
         paint();
+        cpu.subject.push_back(CpuNow() - c);
         s.subject.push_back(WallNow() - t);
         if (LastUsedRow(view.grid()) != items)
             state.SkipWithError("rows lost while switching");
@@ -424,6 +451,7 @@ void CategorySwitch(benchmark::State& state)
             state.SkipWithError("the taken rows were not put back in place");
     }
     s.report(state);
+    cpu.report(state);
     state.counters["sorting_back_ms"] = Median(sortingBack) * 1e3;
     if (items == Small)
         RecordRatio("category_switch", s.ratio(), 2);
@@ -524,7 +552,7 @@ BENCHMARK(PeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Wall time from starting the program to its report of the first paint (the shutdown after it
 // is not waited for); -1 when it never reported.
-double RunToFirstPaint(const char* program)
+double RunToFirstPaint(const char* program, double* cpu = nullptr)
 {
     int fds[2];
     if (pipe(fds) != 0)
@@ -554,7 +582,12 @@ double RunToFirstPaint(const char* program)
     }
     close(fds[0]);
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    // The whole run's CPU (user and system), its shutdown included.
+    if (cpu)
+        *cpu = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+               double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? elapsed : -1;
 }
 
@@ -574,9 +607,13 @@ void ColdStart(benchmark::State& state)
     // One start of each first, so both find their libraries in the page cache.
     RunToFirstPaint(STOCKLE_BARE_START);
     RunToFirstPaint(programPath.c_str());
+    CpuSamples cpu;
     for (auto _ : state) {
-        const double bare = RunToFirstPaint(STOCKLE_BARE_START);
-        const double real = RunToFirstPaint(programPath.c_str());
+        double bareCpu = 0, realCpu = 0;
+        const double bare = RunToFirstPaint(STOCKLE_BARE_START, &bareCpu);
+        const double real = RunToFirstPaint(programPath.c_str(), &realCpu);
+        cpu.floor.push_back(bareCpu);
+        cpu.subject.push_back(realCpu);
         if (bare < 0 || real < 0) {
             state.SkipWithError("a start did not end after its first paint");
             return;
@@ -585,6 +622,7 @@ void ColdStart(benchmark::State& state)
         s.subject.push_back(real);
     }
     s.report(state);
+    cpu.report(state);
     RecordRatio("cold_start", s.ratio(), 1.5);
 }
 BENCHMARK(ColdStart)->Unit(benchmark::kMillisecond)->Iterations(11);

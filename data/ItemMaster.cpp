@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QLocale>
 #include <cmath>
+#include <limits>
 
 QStringList MasterList;
 LineFieldIndex MasterNameIndex;
@@ -104,7 +105,7 @@ bool LoadMasterList(QString* message)
     Filed() = FiledMaster{MasterFile, MasterList, adjusted, true};
     if (message) {
         for (qsizetype i = 0; i < MasterList.size(); ++i)
-            if (RowLineSeparators(MasterList[i]) >= FieldCount) {
+            if (RowLineSeparators(MasterList.at(i)) >= FieldCount) {
                 *message = QStringLiteral("%1 の %2 行目は区切りの「,」が多すぎます。品目の項目は先頭の 13 個だけが使われます。")
                                .arg(QDir::toNativeSeparators(MasterFile))
                                .arg(i + 1);
@@ -167,7 +168,11 @@ void LineFieldIndex::build(const QStringList& lines, int field)
     for (const QString& line : std::as_const(lines_)) {
         const QStringView f = RowLineField(line, field);
         // An empty field may come back without a place in the line.
-        spans_.append(f.isEmpty() ? Span{} : Span{f.data() - line.data(), f.size()});
+        // A line is far below 2^31 characters; a longer one is not looked up by name.
+        if (f.isEmpty() || line.size() > std::numeric_limits<qint32>::max())
+            spans_.append(Span{});
+        else
+            spans_.append(Span{qint32(f.data() - line.data()), qint32(f.size())});
     }
 }
 
@@ -212,7 +217,7 @@ ItemRecord GetItemRecord(int index)
 {
     if (index < 0 || index >= MasterList.size())
         return ItemRecord{};
-    return ItemRecordOfLine(MasterList[index], index);
+    return ItemRecordOfLine(MasterList.at(index), index);
 }
 
 ItemRecord ItemRecordOfLine(const QString& line, int index)
@@ -254,7 +259,7 @@ void MasterStockToRows(QStringList& sheetLines, bool askCheck)
         const int found = FindIndexed(RowLineField(line, 1).toString());
         if (found < 0)
             continue;
-        SplitToFields(u',', MasterList[found]);
+        SplitToFields(u',', MasterList.at(found));
         line = QStringList{check, Fields[MasterField::Name], Fields[MasterField::Category],
                            Fields[MasterField::Stock], Fields[MasterField::Unit], Fields[MasterField::Price],
                            QString(), QString()}

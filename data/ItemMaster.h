@@ -39,9 +39,10 @@ public:
     void build(const QStringList& lines, int field);
 
 private:
+    // Half the size of two qsizetypes: one per item of the master.
     struct Span {
-        qsizetype start = 0;
-        qsizetype length = 0;
+        qint32 start = 0;
+        qint32 length = 0;
     };
     QStringList lines_;
     QList<Span> spans_;

@@ -151,17 +151,17 @@ QString GridModel::Cells(int col, int row) const
 {
     if (row < 0 || row >= rowCount_ || col < 0 || col >= colCount_)
         return {};
-    return splitRow(row).at(col);
+    return rows_.readCells(row).at(col);
 }
 
 void GridModel::setCells(int col, int row, const QString& text)
 {
     if (row < 0 || row >= rowCount_ || col < 0 || col >= colCount_)
         return;
-    QString& cell = splitRow(row)[col];
-    if (cell == text)
+    // Writing what the cell already holds changes nothing, not even a row only read so far.
+    if (rows_.readCells(row).at(col) == text)
         return;
-    cell = text;
+    splitRow(row)[col] = text;
     if (bulk_)
         return;
     if (row >= fixedRows_ && col >= fixedCols_) {
@@ -178,7 +178,7 @@ QStringList GridModel::Rows(int row) const
 {
     if (row < 0 || row >= rowCount_)
         return {};
-    return splitRow(row);
+    return rows_.readCells(row);
 }
 
 void GridModel::setRows(int row, const QStringList& cells)
@@ -684,7 +684,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return splitRow(row).at(col);
+        return rows_.readCells(row).at(col);
     case Qt::FontRole:
         return c ? c->Font() : font_;
     case Qt::TextAlignmentRole:
@@ -754,7 +754,7 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
             return rows_.firstFixedText(row);
         QStringList parts;
         for (int k = 0; k < fixedCols_; ++k)
-            parts << splitRow(row).at(k);
+            parts << rows_.readCells(row).at(k);
         return parts.join(u' ');
     }
     case Qt::FontRole:

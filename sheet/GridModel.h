@@ -269,7 +269,7 @@ public:
     void endBulk();
     // Direct access for fast bulk fills (between beginBulk and endBulk).
     QList<QString>& rowCells(int row) { return rows_.cells(row); }
-    const QList<QString>& rowCells(int row) const { return rows_.cells(row); }
+    const QList<QString>& rowCells(int row) const { return rows_.readCells(row); }
     // Fills a row from a row line without cutting it into cells (bulk): the data cells become the
     // line's fields as SplitToFields cuts them, those beyond the columns dropped; the first fixed
     // column shows `number` (−1 leaves the fixed cells as they are). The line is cut only when

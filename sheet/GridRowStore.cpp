@@ -126,10 +126,19 @@ void GridRowStore::cut(Row& r) const
     if (fixedCols_ > 0 && r.number >= 0)
         cells[0] = NumberText(r.number, r.numberWidth);
     FillDataCells(cells, fixedCols_, r.line);
-    r.cells = std::move(cells);
-    r.line = QString();
-    r.ownLine = false;
+    r.cells = std::make_unique<QList<QString>>(std::move(cells));
+    forgetLine(r);
     r.split = true;
+}
+
+void GridRowStore::cutForReading(Row& r) const
+{
+    QString line = r.line;
+    const bool ownLine = r.ownLine;
+    cut(r);
+    r.line = std::move(line);
+    r.ownLine = ownLine;
+    r.readOnly = true;
 }
 
 void GridRowStore::cutAll()
@@ -138,6 +147,9 @@ void GridRowStore::cutAll()
         // A row without line and number is blank under any shape.
         if (!r.split && (!r.line.isEmpty() || r.number >= 0))
             cut(r);
+        // Under another shape the line may no longer be the row's line.
+        else if (r.readOnly)
+            forgetLine(r);
     }
 }
 
@@ -146,7 +158,7 @@ void GridRowStore::setColCount(int cols)
     cutAll();
     for (Row& r : rows_)
         if (r.split)
-            r.cells.resize(cols);
+            r.cells->resize(cols);
     cols_ = cols;
 }
 
@@ -161,7 +173,7 @@ void GridRowStore::removeColumn(int col)
     cutAll();
     for (Row& r : rows_)
         if (r.split)
-            r.cells.removeAt(col);
+            r.cells->removeAt(col);
     --cols_;
 }
 
@@ -174,15 +186,18 @@ void GridRowStore::setLine(int row, const QString& line, int number)
         // Fixed cells the line does not replace stay; only a row without any can drop its cells.
         bool keepFixed = false;
         for (int k = number >= 0 ? 1 : 0; k < fixedCols_; ++k)
-            keepFixed = keepFixed || !r.cells.at(k).isEmpty();
+            keepFixed = keepFixed || !r.cells->at(k).isEmpty();
         if (keepFixed) {
+            if (r.readOnly)
+                forgetLine(r);
             if (number >= 0)
-                r.cells[0] = NumberText(number, 0);
-            FillDataCells(r.cells, fixedCols_, line);
+                (*r.cells)[0] = NumberText(number, 0);
+            FillDataCells(*r.cells, fixedCols_, line);
             return;
         }
-        r.cells = QList<QString>();
+        r.cells.reset();
         r.split = false;
+        r.readOnly = false;
         r.number = -1;
     }
     r.line = line;
@@ -213,8 +228,10 @@ void GridRowStore::clearData(int row)
         r.ownLine = false;
         return;
     }
+    if (r.readOnly)
+        forgetLine(r);
     for (int c = fixedCols_; c < cols_; ++c)
-        r.cells[c].clear();
+        (*r.cells)[c].clear();
 }
 
 QString GridRowStore::rowLine(int row) const
@@ -226,7 +243,7 @@ QString GridRowStore::rowLine(int row) const
         for (int c = fixedCols_; c < cols_; ++c) {
             if (c > fixedCols_)
                 line += u',';
-            AppendNoLineBreaks(line, TrimmedControls(r.cells.at(c)));
+            AppendNoLineBreaks(line, TrimmedControls(r.cells->at(c)));
         }
         return line;
     }
@@ -250,7 +267,7 @@ bool GridRowStore::isBlank(int row) const
     const Row& r = rows_[size_t(row)];
     if (r.split) {
         for (int c = fixedCols_; c < cols_; ++c)
-            if (!r.cells.at(c).isEmpty())
+            if (!r.cells->at(c).isEmpty())
                 return false;
         return true;
     }
@@ -273,5 +290,5 @@ QString GridRowStore::firstFixedText(int row) const
     const Row& r = rows_[size_t(row)];
     if (!r.split)
         return r.number >= 0 ? NumberText(r.number, r.numberWidth) : QString();
-    return r.cells.at(0);
+    return r.cells->at(0);
 }

@@ -5,6 +5,7 @@
 // change of that shape cuts the rows that depend on it first.
 #include <QList>
 #include <QString>
+#include <memory>
 #include <vector>
 
 // Asks the processor for a line's text ahead of reading it. The lines of a sheet lie scattered in
@@ -39,13 +40,25 @@ public:
     // Removes column `col` from every row.
     void removeColumn(int col);
 
-    // The row's cells (colCount texts); cuts a row that still holds its line.
+    // The row's cells (colCount texts) to change; cuts a row that still holds its line, and lets
+    // go of the line of a row that was only read.
     QList<QString>& cells(int row) const
     {
         Row& r = rows_[size_t(row)];
         if (!r.split)
             cut(r);
-        return r.cells;
+        else if (r.readOnly)
+            forgetLine(r);
+        return *r.cells;
+    }
+    // The row's cells to read (painting, lookups): a row cut only for reading keeps its line, so
+    // the grid still knows it holds that line unchanged.
+    const QList<QString>& readCells(int row) const
+    {
+        Row& r = rows_[size_t(row)];
+        if (!r.split)
+            cutForReading(r);
+        return *r.cells;
     }
 
     // Fills a row from a row line without cutting it: the data cells become the line's fields as
@@ -67,19 +80,32 @@ public:
     bool holdsLine(int row, const QString& line) const
     {
         const Row& r = rows_[size_t(row)];
-        return !r.split && r.ownLine && r.line.constData() == line.constData() && r.line.size() == line.size();
+        return (!r.split || r.readOnly) && r.ownLine && r.line.constData() == line.constData() &&
+               r.line.size() == line.size();
     }
 
 private:
+    // Most rows of a long sheet are never cut: their cells live apart, so an uncut row costs
+    // little more than its shared line.
     struct Row {
-        QList<QString> cells;   // colCount texts, once cut
+        std::unique_ptr<QList<QString>> cells; // colCount texts, once cut
         QString line;           // until then: the data cells as the fields of this line
         int number = -1;        // until then: the first fixed column's number (−1: empty; other fixed cells empty)
         qint16 numberWidth = 0; // right-aligned in this many characters
-        bool ownLine = false;   // until then: the line is its own row line and not blank
-        bool split = false;
+        bool ownLine : 1 = false;  // until then: the line is its own row line and not blank
+        bool split : 1 = false;
+        bool readOnly : 1 = false; // cut, but only read since: line and ownLine still hold for its cells
     };
     void cut(Row& r) const;
+    // Cuts the row and keeps its line beside the cells (readOnly).
+    void cutForReading(Row& r) const;
+    // A row cut only for reading becomes an ordinary cut row.
+    static void forgetLine(Row& r)
+    {
+        r.line = QString();
+        r.ownLine = false;
+        r.readOnly = false;
+    }
     // Cuts every row whose cells depend on the column shape.
     void cutAll();
 

@@ -236,14 +236,27 @@ void TInpSgFm::buildMenu()
     };
     QMenu* rows = PMenu1->addMenu(QStringLiteral(u"行編集"));
     QMenu* cells = PMenu1->addMenu(QStringLiteral(u"編集"));
+    // The icons come from the style's image files: read when a menu first opens, not while every
+    // screen is being created at start-up.
+    QList<std::pair<QAction*, QStyle::StandardPixmap>> rowIcons, cellIcons;
     for (const EditEntry& e : edits) {
-        QAction* a = rows->addAction(style()->standardIcon(e.icon), e.caption);
+        QAction* a = rows->addAction(e.caption);
         a->setProperty("tag", int(e.rowOp));
         connect(a, &QAction::triggered, this, [this, op = e.rowOp] { SgGyo_EditCall(op); });
-        QAction* c = cells->addAction(style()->standardIcon(e.icon), e.caption);
+        rowIcons.append({a, e.icon});
+        QAction* c = cells->addAction(e.caption);
         c->setProperty("tag", int(e.cellOp));
         connect(c, &QAction::triggered, this, [this, op = e.cellOp] { SGridEx1->grid().CellEdit(op); });
+        cellIcons.append({c, e.icon});
     }
+    for (auto [menu, icons] : {std::pair{rows, rowIcons}, std::pair{cells, cellIcons}})
+        connect(
+            menu, &QMenu::aboutToShow, this,
+            [this, icons] {
+                for (const auto& [action, icon] : icons)
+                    action->setIcon(style()->standardIcon(icon));
+            },
+            Qt::SingleShotConnection);
     QMenu* rowClip = rows->addMenu(QStringLiteral(u"ｸﾘｯﾌﾟﾎﾞ-ﾄﾞ操作"));
     QMenu* cellClip = cells->addMenu(QStringLiteral(u"ｸﾘｯﾌﾟﾎﾞ-ﾄﾞ操作"));
     auto clip = [this](QMenu* m, const QString& caption, ClipboardOp op) {

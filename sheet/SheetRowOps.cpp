@@ -128,10 +128,47 @@ void MergeGridRows(GridModel& grid, QStringList& rows, int current, int n, int c
 
 namespace {
 
+// TakeRows on rows that are in category order with `counts` rows at each position: whole runs
+// are taken or kept by their position without reading a row's text. False, with rows untouched,
+// when the counts do not describe them (an empty row, another number of rows).
+bool TakeSortedRuns(QStringList& rows, const QList<int>& counts, const QSet<int>& positions, QStringList& taken,
+                    qsizetype& firstAt)
+{
+    qsizetype total = 0;
+    for (int c : counts) {
+        if (c < 0)
+            return false;
+        total += c;
+    }
+    if (total != rows.size())
+        return false;
+    for (const QString& line : std::as_const(rows))
+        if (line.isEmpty())
+            return false;
+    QString* const lines = rows.data();
+    qsizetype i = 0, kept = 0;
+    for (qsizetype p = 0; p < counts.size(); ++p) {
+        const qsizetype end = i + counts[p];
+        if (positions.contains(int(p))) {
+            if (firstAt < 0 && end > i)
+                firstAt = kept;
+            for (; i < end; ++i)
+                taken.append(std::move(lines[i]));
+        } else {
+            for (; i < end; ++i, ++kept)
+                if (kept != i)
+                    lines[kept] = std::move(lines[i]);
+        }
+    }
+    rows.resize(kept);
+    return true;
+}
+
 // TakeNodeRows; also gives the category positions of the node and the index among the rows that
-// stay where the first taken row was (−1 when none was taken).
+// stay where the first taken row was (−1 when none was taken). With sortedCounts, the rows are
+// known to be in category order with these counts per position (as the sort leaves them).
 QStringList TakeRows(QStringList& rows, int n, int categoryField, int amountField, const QString& nodeNames,
-                     QSet<int>& positions, qsizetype& firstAt)
+                     QSet<int>& positions, qsizetype& firstAt, const QList<int>* sortedCounts = nullptr)
 {
     // Membership by category position: the same lookup the sort and the counts use, so a node
     // shows exactly the rows it is counted with (letter case ignored, unlisted texts belong to
@@ -151,6 +188,9 @@ QStringList TakeRows(QStringList& rows, int n, int categoryField, int amountFiel
     HiddenAmountTotal = 0;
     double hidden = 0;
     QStringList taken;
+    // Without amounts to add up, the rows that stay need not be read either.
+    if (sortedCounts && amountField <= 0 && TakeSortedRuns(rows, *sortedCounts, positions, taken, firstAt))
+        return taken;
     // The rows come sorted by category, so a category is looked up once per run of rows; the
     // rows that stay close up in place.
     QString category;
@@ -279,7 +319,9 @@ void ShowNodeRows(GridModel& grid, QStringList& rows, int& current, int n, int c
         const QList<int> counts = block ? CategoryRowCounts : QList<int>();
         QSet<int> positions;
         qsizetype firstAt = -1;
-        const QStringList taken = TakeRows(rows, n, categoryField, amountField, nodeNames, positions, firstAt);
+        // Sorted, put back or kept in order above: CategoryRowCounts describes rows.
+        const QStringList taken =
+            TakeRows(rows, n, categoryField, amountField, nodeNames, positions, firstAt, &CategoryRowCounts);
         ListToGrid(grid, taken);
         if (block && firstAt >= 0) {
             // Every row of the node's positions was taken: the rest has none of them.

@@ -84,6 +84,23 @@ TEST_F(Face, PopupMenuCaptionsAndTags)
                   .toStdString());
 }
 
+// The edit entries get their icons when their menu first opens.
+TEST_F(Face, EditEntriesShowIconsOnceTheirMenuOpens)
+{
+    for (const QAction* sub : fm->PMenu1->actions()) {
+        QMenu* menu = sub->menu();
+        if (!menu || (sub->text() != u"行編集"_s && sub->text() != u"編集"_s))
+            continue;
+        SCOPED_TRACE(sub->text().toStdString());
+        Q_EMIT menu->aboutToShow();
+        int withIcon = 0;
+        for (const QAction* a : menu->actions())
+            if (a->property("tag").isValid())
+                withIcon += a->icon().isNull() ? 0 : 1;
+        EXPECT_EQ(withIcon, 5);
+    }
+}
+
 TEST_F(Face, PopupStatesFollowModeUndoAndClipboard)
 {
     fm->FmCreate(Section, SheetKind::Stocktake, 2, false);

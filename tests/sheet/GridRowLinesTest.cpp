@@ -10,6 +10,7 @@
 
 #include <QAbstractItemModelTester>
 #include <gtest/gtest.h>
+#include <functional>
 #include <random>
 
 using namespace Qt::StringLiterals;
@@ -263,4 +264,41 @@ TEST(GridRowLines, ModelTesterOverFillsReadsAndEdits)
     QStringList back;
     GridToList(g, back);
     EXPECT_EQ(back.size(), 5);
+}
+
+// Reading a row (painting it, looking a cell up) leaves the grid knowing it holds the very line it
+// was filled with; anything that may change the row's cells or their shape ends that.
+TEST(GridRowLines, ReadingKeepsTheFilledLineChangingDropsIt)
+{
+    struct Case {
+        const char* what;
+        std::function<void(GridModel&)> act;
+        bool holds;
+        QString rowLine; // the row's line afterwards
+    };
+    const QString line = u"a,b,c,d"_s;
+    const QList<Case> cases{
+        {"a cell read", [](GridModel& g) { (void)g.Cells(2, 1); }, true, u"a,b,c,d"_s},
+        {"painted", [](GridModel& g) { (void)g.data(g.cellIndex(1, 1)); }, true, u"a,b,c,d"_s},
+        {"a const row read", [](GridModel& g) { (void)std::as_const(g).rowCells(1); }, true, u"a,b,c,d"_s},
+        {"read, then a cell typed", [](GridModel& g) { (void)g.Cells(2, 1); g.setCells(2, 1, u"x"_s); }, false,
+         u"a,x,c,d"_s},
+        {"read, then cells taken to change", [](GridModel& g) { (void)g.Cells(2, 1); g.rowCells(1)[3] = u"y"_s; },
+         false, u"a,b,y,d"_s},
+        {"read, then cleared", [](GridModel& g) { (void)g.Cells(2, 1); g.clearRowData(1); }, false, u",,,"_s},
+        {"read, then a column more", [](GridModel& g) { (void)g.Cells(2, 1); g.setColCount(6); }, false,
+         u"a,b,c,d,"_s},
+        {"read, then a fixed column more", [](GridModel& g) { (void)g.Cells(2, 1); g.setFixedCols(2); }, false,
+         u"b,c,d"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GridModel g;
+        g.setColCount(5);
+        ListToGrid(g, {line});
+        ASSERT_TRUE(g.holdsRowLine(1, line));
+        c.act(g);
+        EXPECT_EQ(g.holdsRowLine(1, line), c.holds);
+        EXPECT_EQ(RowLine(g, 1), c.rowLine);
+    }
 }

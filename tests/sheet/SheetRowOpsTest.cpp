@@ -136,6 +136,24 @@ TEST_F(RowOps, MergingTheRootGivesTheGridsLinesWhateverChangedSinceFilling)
     }
 }
 
+// Without amounts, rows shown at the root are in category order and are taken by their counts:
+// the same rows, in the same order, as reading every row's category gives.
+TEST_F(RowOps, RowsInCategoryOrderAreTakenAsWhenEachRowIsRead)
+{
+    rows << Line(u"蕪"_s, u"根菜"_s, 5) << Line(u"胡椒"_s, u"調味料"_s, 3) << Line(u"鯛"_s, u"どこにもない"_s, 1);
+    for (int node = 1; node < CategoryTree.count(); ++node) {
+        SCOPED_TRACE(node);
+        ShowNodeRows(grid, rows, current, 0, 2, 0, SubtreeNames(CategoryTree, 0),
+                     current > 0 ? CategoryTree.text(current) : QString());
+        QStringList expectedRest = rows;
+        const QStringList expectedTaken = TakeNodeRows(expectedRest, node, 2, 0, SubtreeNames(CategoryTree, node));
+        ShowNodeRows(grid, rows, current, node, 2, 0, SubtreeNames(CategoryTree, node), QString());
+        EXPECT_EQ(gridLines(), expectedTaken);
+        EXPECT_EQ(rows, expectedRest);
+        EXPECT_EQ(HiddenAmountTotal, 0);
+    }
+}
+
 TEST_F(RowOps, TakeNodeRowsOnUnsortedRowsAndHostileAmounts)
 {
     // Amounts as the lenient number reading takes them, whatever their form.
@@ -287,6 +305,32 @@ TEST_F(RowOps, LeavingTheRootSortsOnlyWhatTheGridChanged)
         const auto sorted = run(nullptr);
         TakenBlock block;
         EXPECT_EQ(run(&block), sorted);
+    }
+}
+
+// Merging the root keeps the sheet's own rows while the grid was only painted or given back what
+// its cells held; a real change makes the grid's lines the rows.
+TEST_F(RowOps, MergingThePaintedRootKeepsTheRows)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        bool kept;
+    };
+    const QList<Case> cases{
+        {"painted", [this] { (void)grid.data(grid.cellIndex(2, 1)); }, true},
+        {"a cell given its own text", [this] { grid.setCells(2, 1, grid.Cells(2, 1)); }, true},
+        {"a cell typed", [this] { grid.setCells(2, 1, u"別"_s); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        current = -1;
+        show(0);
+        const QStringList before = rows;
+        c.act();
+        MergeGridRows(grid, rows, current, AnyOtherNode, 2, QString());
+        EXPECT_EQ(rows.constData() == before.constData(), c.kept);
+        EXPECT_EQ(rows, gridLines());
     }
 }
 
