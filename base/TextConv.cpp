@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -28,6 +29,38 @@ bool IsPlainDecimal(const char* s, int n)
         }
     }
     return i == n && digits > 0;
+}
+
+// The value of a plain decimal of at most 19 digits without strtold: its digits as an integer
+// and the power of ten of its fraction are both exact in a long double, and one division of two
+// exact values is rounded correctly, as strtold rounds. Longer texts are left to strtold.
+std::optional<long double> ShortDecimal(const char* s, int n)
+{
+    static constexpr long double kTens[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+                                            1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+                                            1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L};
+    int i = 0;
+    const bool negative = s[0] == '-';
+    if (negative)
+        ++i;
+    unsigned long long digits = 0;
+    int count = 0;
+    int fraction = -1;
+    for (; i < n; ++i) {
+        if (s[i] == '.') {
+            fraction = 0;
+            continue;
+        }
+        if (++count > 19)
+            return std::nullopt;
+        digits = digits * 10 + unsigned(s[i] - '0');
+        if (fraction >= 0)
+            ++fraction;
+    }
+    long double v = static_cast<long double>(digits);
+    if (fraction > 0)
+        v /= kTens[fraction];
+    return negative ? -v : v;
 }
 
 // Commas every three digits of a rounded value's text (its sign, if any, stays in front).
@@ -64,6 +97,8 @@ long double ParseNumber(const QString& text)
     }
     if (n == 0 || !IsPlainDecimal(kept, n))
         return 0;
+    if (const std::optional<long double> v = ShortDecimal(kept, n))
+        return *v;
     kept[n] = '\0';
     errno = 0;
     const long double v = std::strtold(kept, nullptr);

@@ -1,6 +1,8 @@
 #include "base/TextConv.h"
 
 #include <climits>
+#include <cmath>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,6 +24,24 @@ TEST(ParseNumber, UsesAtMostHundredCharacters)
 {
     const QString digits = QString(100, u'1') + QStringLiteral("999");
     EXPECT_DOUBLE_EQ(static_cast<double>(ParseNumber(digits)), static_cast<double>(ParseNumber(QString(100, u'1'))));
+}
+
+// Short decimals are read without strtold: the value must be the very one strtold gives, on both
+// sides of the 19-digit switch and for fractions that have no exact binary value.
+TEST(ParseNumber, ShortDecimalsEqualStrtold)
+{
+    const char* cases[] = {
+        "0.1", "0.3", "-0.7", "1.15", "2.675", "123.456", "0.000001", "99999.99",
+        "1234567890123456789", "9999999999999999999", "12345678901234567890", "-9999999999999999999",
+        "0.1234567890123456789", "0.12345678901234567890", "123456789.0123456789", "5.000",
+        "4503599627370497.5", "-0",
+    };
+    for (const char* c : cases) {
+        const long double expected = std::strtold(c, nullptr);
+        const long double got = ParseNumber(QString::fromLatin1(c));
+        EXPECT_EQ(got, expected) << c;
+        EXPECT_EQ(std::signbit(got), std::signbit(expected)) << c;
+    }
 }
 
 TEST(ParseInt, RoundsHalfToEvenAndClamps)
