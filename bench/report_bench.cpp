@@ -1,5 +1,6 @@
 // The stock summary report's sums and roll-up beside one category sort of the same rows: the
 // report is made once per opening and should cost no more than sorting the sheet twice.
+#include "BenchSupport.h"
 #include "data/BasicInfo.h"
 #include "data/CategorySums.h"
 #include "data/CategoryTree.h"
@@ -8,7 +9,6 @@
 
 #include <QRandomGenerator>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 #include <ctime>
 
 namespace {
@@ -18,11 +18,6 @@ double CpuSeconds()
     timespec ts{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
     return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
-}
-
-void PrintRatio(const char* name, double value, double limit)
-{
-    std::printf("ratio %s = %.2f (limit %.1f) %s\n", name, value, limit, value <= limit ? "ok" : "OVER");
 }
 
 // 2,000 nodes four levels deep and 100,000 stocktake rows spread over them in no order; one row
@@ -76,7 +71,7 @@ void ReportSumsAndRollUp(benchmark::State& state)
     const double ratio = subject / baseline;
     state.counters["ratio"] = ratio;
     state.counters["limit"] = 2;
-    PrintRatio("report_sums_rollup_vs_sort", ratio, 2.0);
+    RecordRatio("report_sums_rollup_vs_sort", ratio, 2.0);
 }
 BENCHMARK(ReportSumsAndRollUp)->Unit(benchmark::kMillisecond)->Iterations(10);
 
