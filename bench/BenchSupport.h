@@ -1,11 +1,14 @@
 #pragma once
 // What the benchmarks share: the ratio table every benchmark writes into and main prints, one
 // line per ratio, and a median over the samples of one run.
+#include <QApplication>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <ctime>
 #include <vector>
 
 struct RatioFigure {
@@ -46,6 +49,28 @@ inline double Median(std::vector<double> v)
 inline double WallNow()
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// This process's CPU seconds: what the work costs when the machine is shared.
+inline double CpuNow()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+// The one application of the benchmark process, offscreen unless a platform is set.
+inline QApplication& BenchApp()
+{
+    static int argc = 1;
+    static char name[] = "stockle_bench";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return *app;
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 // Samples of a subject and its floor, taken in turns in the same run.

@@ -15,13 +15,6 @@
 namespace {
 
 // Process CPU time: the ratios should not depend on what else the machine is doing.
-double CpuNow()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
-}
-
 // 30,000 rows over 40 partners, a delivery date every tenth row, two memo lines per partner.
 struct OrderSheet {
     QTemporaryDir dir;

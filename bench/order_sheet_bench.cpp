@@ -39,26 +39,6 @@ constexpr int Partners = 50;
 constexpr int Groups = 20;         // top categories below the root
 constexpr int PerGroup = 10;       // sub-categories of each
 
-double CpuNow()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
-}
-
-QApplication& OrderApp()
-{
-    static int argc = 1;
-    static char name[] = "stockle_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return *app;
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
 // Answers the order sheet's questions: an empty new sheet as the work mode (NO to deriving it),
 // OK to the leftovers' question afterwards.
 class OrderDriver : public InteractionDriver {
@@ -223,7 +203,7 @@ qsizetype Rows(const OrderRules& rules)
 
 void OrderSheetBench(benchmark::State& state)
 {
-    OrderApp();
+    BenchApp();
     OrderDriver driver;
     SetInteractionDriver(&driver);
     OrderFolder folder;

@@ -41,19 +41,6 @@ constexpr int Rows = 100000;
 constexpr int Categories = 200;
 constexpr int CountedItems = 500; // in the category "分類001", tree node 1
 
-QApplication& PhoneApp()
-{
-    static int argc = 1;
-    static char name[] = "stockle_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return *app;
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
 // A new sheet as the work mode, "no" to every confirmation.
 class PhoneDriver : public InteractionDriver {
 public:
@@ -104,7 +91,7 @@ struct PhoneSheet {
 
     PhoneSheet()
     {
-        PhoneApp();
+        BenchApp();
         SetInteractionDriver(&driver);
         SetProgramDir(dir.path());
         ResolveDataFiles();

@@ -13,13 +13,6 @@
 
 namespace {
 
-double CpuSeconds()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
-}
-
 // 2,000 nodes four levels deep and 100,000 stocktake rows spread over them in no order; one row
 // in fifty names a category that is not in the tree.
 struct ReportData {
@@ -58,15 +51,15 @@ void ReportSumsAndRollUp(benchmark::State& state)
     for (auto _ : state) {
         QStringList copy = d.rows;
         copy.detach();
-        double t = CpuSeconds();
+        double t = CpuNow();
         SortRowsByCategory(copy, 2);
         benchmark::DoNotOptimize(copy.data());
-        baseline += CpuSeconds() - t;
+        baseline += CpuNow() - t;
 
-        t = CpuSeconds();
+        t = CpuNow();
         const StockReportSums sums = StockReportTotals(d.tree, d.rows, 1);
         benchmark::DoNotOptimize(sums.values.data());
-        subject += CpuSeconds() - t;
+        subject += CpuNow() - t;
     }
     const double ratio = subject / baseline;
     state.counters["ratio"] = ratio;

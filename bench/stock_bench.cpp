@@ -42,19 +42,6 @@ namespace {
 constexpr int Items = 100000;
 constexpr int Categories = 200;
 
-QApplication& StockApp()
-{
-    static int argc = 1;
-    static char name[] = "stockle_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return *app;
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
 // Answers the stocktake sheet's questions quietly: a new sheet as the work mode, `confirm` to
 // every confirmation (0 = OK, 1 = no), the proposed name in the save chooser.
 class StockDriver : public InteractionDriver {
@@ -212,18 +199,11 @@ struct StockFrame {
 };
 
 // Process CPU time.
-double CpuNow()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
-}
-
 // --- A new sheet from the master ----------------------------------------------------------------
 
 void StockNewSheet(benchmark::State& state)
 {
-    StockApp();
+    BenchApp();
     LoadedFolder();
     // No to the master's stock: the new sheet itself (rows, sort, amounts, totals).
     UseStockDriver(1);
@@ -258,7 +238,7 @@ BENCHMARK(StockNewSheet)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void StockRegister(benchmark::State& state)
 {
-    StockApp();
+    BenchApp();
     LoadedFolder();
     // OK throughout: the master's stock and the check marks taken, so every row carries a count,
     // an amount and its mark, as a counted sheet does.
@@ -340,7 +320,7 @@ BENCHMARK(StockRegister)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void StockMasterUpdate(benchmark::State& state)
 {
-    StockApp();
+    BenchApp();
     LoadedFolder();
     UseStockDriver(0);
     // Every item counted: the confirmation lines the stock button hands over after the list.

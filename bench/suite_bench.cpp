@@ -58,19 +58,6 @@ constexpr int Categories = 200;
 constexpr int Small = 100000;
 constexpr int Large = 1000000;
 
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "stockle_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return *app;
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
 // Answers every question with its first button (OK), quietly.
 class OkDriver : public InteractionDriver {
 public:
@@ -274,7 +261,7 @@ void MasterRegister(benchmark::State& state)
 {
     const int items = int(state.range(0));
     Folder(items);
-    App();
+    BenchApp();
     UseOkDriver();
     ResetData();
     LoadStartupData();
@@ -335,7 +322,7 @@ private:
 
 void GridFillPaint(benchmark::State& state)
 {
-    App();
+    BenchApp();
     const QStringList lines = MasterLines(Small);
     PlainLineModel plainModel;
     QTableView plain;
@@ -385,7 +372,7 @@ BENCHMARK(GridFillPaint)->Unit(benchmark::kMillisecond)->Iterations(5);
 void CategorySwitch(benchmark::State& state)
 {
     const int items = int(state.range(0));
-    App();
+    BenchApp();
     ResetData();
     TreeModel tree;
     ReadTreeLines(tree, TreeFileLines());
@@ -489,7 +476,7 @@ void PeakChild(benchmark::State& state)
     };
     for (auto _ : state) {
         stage("before Qt");
-        App();
+        BenchApp();
         stage("application");
         UseOkDriver();
         SetProgramDir(programDir);
