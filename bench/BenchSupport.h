@@ -1,7 +1,12 @@
 #pragma once
 // What the benchmarks share: the ratio table every benchmark writes into and main prints, one
 // line per ratio, and a median over the samples of one run.
+#include "base/DataFiles.h"
+#include "base/ShiftJis.h"
+
 #include <QApplication>
+#include <QFile>
+#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
@@ -71,6 +76,24 @@ inline QApplication& BenchApp()
         return *app;
     static QApplication* app = new QApplication(argc, argv);
     return *app;
+}
+
+// The floor of the benchmarks that start from the item master: the master file read, decoded, cut
+// into lines and every line into its fields.
+inline qsizetype ReadAndSplitMaster()
+{
+    QFile f(MasterFile);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QString text = DecodeCp932(f.readAll());
+    qsizetype fields = 0;
+    const QStringList lines = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    for (const QString& line : lines) {
+        const QStringList parts = line.split(u',');
+        fields += parts.size();
+        benchmark::DoNotOptimize(parts.constData());
+    }
+    return fields;
 }
 
 // Samples of a subject and its floor, taken in turns in the same run.

@@ -157,23 +157,6 @@ struct OrderFolder {
     }
 };
 
-// The floor: the master file read, decoded, cut into lines and every line into its fields.
-qsizetype ReadAndSplitMaster()
-{
-    QFile f(MasterFile);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QString text = DecodeCp932(f.readAll());
-    qsizetype fields = 0;
-    const QStringList lines = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    for (const QString& line : lines) {
-        const QStringList parts = line.split(u',');
-        fields += parts.size();
-        benchmark::DoNotOptimize(parts.constData());
-    }
-    return fields;
-}
-
 // The order sheet's frame on a bare grid and partner tree, opened with an empty new sheet.
 struct OrderFrame {
     GridModel grid;

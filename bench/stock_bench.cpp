@@ -161,24 +161,6 @@ StockFolder& LoadedFolder()
     return *folder;
 }
 
-// The floor shared by the new sheet and the stock update: the master file read, decoded, cut
-// into lines and every line into its fields.
-qsizetype ReadAndSplitMaster()
-{
-    QFile f(MasterFile);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QString text = DecodeCp932(f.readAll());
-    qsizetype fields = 0;
-    const QStringList lines = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    for (const QString& line : lines) {
-        const QStringList parts = line.split(u',');
-        fields += parts.size();
-        benchmark::DoNotOptimize(parts.constData());
-    }
-    return fields;
-}
-
 // The stocktake sheet's frame on a bare grid and tree, opened as the screen opens it (new sheet).
 struct StockFrame {
     GridModel grid;
