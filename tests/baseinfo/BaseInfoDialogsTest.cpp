@@ -171,7 +171,10 @@ TEST_F(BaseInfoDialogs, PartnerEntryThroughTheRealDialog)
             f->Edit1->setText(u"changed"_s);
             f->Edit1->setFocus();
             QTest::keyClick(f->Edit1, Qt::Key_Escape);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            // The form's own focus child: the application's focus widget is null while the
+            // modal window is not yet active (a loaded machine).
+            ASSERT_EQ(f->focusWidget(), f->InpAbortBtn);
+            QTest::keyClick(f->focusWidget(), Qt::Key_Return);
         },
         [](TVSysnewF* f) {
             f->Edit1->setText(u"changed"_s);
