@@ -1,5 +1,7 @@
 #include "master/MasterScreenRules.h"
 
+#include "print/NodeTablesChoice.h"
+
 #include "print/Printer.h"
 
 #include "base/DataFileState.h"
@@ -199,35 +201,13 @@ void MasterScreenRules::printShown(const PrintSetup& setup, const TablePrint& pr
 
 void MasterScreenRules::printChosen(const SelectTables& select, const PrintSetup& setup, const TablePrint& print)
 {
-    if (!setup || !select)
-        return;
-    TreeModel& tree = ed_.tree();
-    ed_.SgBunruiTvSelect_Call(0);
-    SumNodeCounts(tree);
-    // The root is left out: item k − 1 of the choice is node k.
-    QStringList items;
-    QList<int> counts;
-    for (int k = 1; k < tree.count(); ++k) {
-        items << tree.text(k);
-        counts << CategoryRowCounts.value(k);
-    }
+    // The choice is kept for next time as soon as it is made, even when the page set-up is cancelled.
     QString marks = ed_.printChoice();
-    if (!select(u"印刷する表の選択"_s, items, counts, marks))
-        return;
+    PrintChosenNodes(ed_, select, setup, &marks, [&] {
+        if (print)
+            print(tablePrintJob());
+    });
     ed_.setPrintChoice(marks);
-    int orientation = ed_.printOrientation();
-    if (!setup(orientation))
-        return;
-    ed_.setPrintOrientation(orientation);
-    // Every chosen table goes into one document, each starting on a page of its own.
-    const PrintJob job;
-    for (int k = 1; k < tree.count(); ++k)
-        if (marks.mid(k - 1, 1) == u"1"_s) {
-            ed_.SgBunruiTvSelect(k);
-            if (print)
-                print(tablePrintJob());
-        }
-    ed_.SgBunruiTvSelect_Call(0);
 }
 
 void MasterScreenRules::stockReport(const StockReport& report)

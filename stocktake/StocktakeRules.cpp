@@ -1,5 +1,7 @@
 #include "stocktake/StocktakeRules.h"
 
+#include "print/NodeTablesChoice.h"
+
 #include "print/Printer.h"
 
 #include "base/Choices.h"
@@ -461,36 +463,11 @@ void StocktakeRules::printShown(const PrintSetup& setup, const TablePrint& print
 
 void StocktakeRules::printChosen(const SelectTables& select, const PrintSetup& setup, const TablePrint& print)
 {
-    if (!setup || !select)
-        return;
-    TreeModel& tree = ed_.tree();
-    ed_.SgBunruiTvSelect_Call(0);
-    SumNodeCounts(tree);
-    QStringList items;
-    QList<int> counts;
-    QString marks;
-    for (int k = 1; k < tree.count(); ++k) {
-        const int count = CategoryRowCounts.value(k);
-        items << tree.text(k);
-        counts << count;
-        marks += count > 0 ? u'1' : u'0';
-    }
-    if (!select(u"印刷する表の選択"_s, items, counts, marks))
-        return;
-    int orientation = ed_.printOrientation();
-    if (!setup(orientation))
-        return;
-    ed_.setPrintOrientation(orientation);
-    // Every chosen table goes into one document, each starting on a page of its own.
-    const PrintJob job;
-    for (int k = 1; k < tree.count(); ++k)
-        if (marks.mid(k - 1, 1) == u"1"_s) {
-            ed_.SgBunruiTvSelect(k);
-            SGridEx1Kei1();
-            if (print)
-                print(tablePrintJob());
-        }
-    ed_.SgBunruiTvSelect_Call(0);
+    PrintChosenNodes(ed_, select, setup, nullptr, [&] {
+        SGridEx1Kei1();
+        if (print)
+            print(tablePrintJob());
+    });
 }
 
 void StocktakeRules::HoukokuBtnClick(const StockReport& report)
