@@ -191,7 +191,6 @@ QString KeepBackup(const QString& path, const QString& label, QString* keptAs)
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
         return refuse(QStringLiteral("フォルダを作れません"));
 
-
     // Time stamps sort the versions; two in one millisecond get a counter, and a clock set back
     // never puts the new version behind the ones already kept.
     // The moment as the name holds it, so that it compares with the names already there.
@@ -258,6 +257,24 @@ QStringList PruneBackups(const QString& fileName)
     return dropped;
 }
 
+QString ReplaceKeepingVersion(const QString& path, const QByteArray& bytes, const QString& label, QString* keptAs)
+{
+    QString kept;
+    if (QString error = KeepBackup(path, label, &kept); !error.isEmpty())
+        return error;
+    if (QString error = WriteFileBytes(path, bytes); !error.isEmpty()) {
+        if (!kept.isEmpty())
+            QFile::remove(kept);
+        if (keptAs)
+            keptAs->clear();
+        return error;
+    }
+    PruneBackups(QFileInfo(path).fileName());
+    if (keptAs)
+        *keptAs = kept;
+    return {};
+}
+
 QString RestoreBackup(const BackupInfo& backup, QString* keptAs)
 {
     if (keptAs)
@@ -271,19 +288,9 @@ QString RestoreBackup(const BackupInfo& backup, QString* keptAs)
     in.close();
 
     const QString target = DataPath(backup.fileName);
-    QString kept;
-    if (QString error = KeepBackup(target, RestoreLabel(), &kept); !error.isEmpty())
+    if (QString error = ReplaceKeepingVersion(target, bytes, RestoreLabel(), keptAs); !error.isEmpty())
         return error;
-    if (QString error = WriteFileBytes(target, bytes); !error.isEmpty()) {
-        // Nothing was replaced: the version just kept is the file itself.
-        if (!kept.isEmpty())
-            QFile::remove(kept);
-        return error;
-    }
     ForgetFileRead(target);
-    PruneBackups(backup.fileName);
-    if (keptAs)
-        *keptAs = kept;
     return {};
 }
 

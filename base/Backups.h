@@ -57,6 +57,12 @@ QString KeepDataFolderVersions(const QString& label);
 // Drops the oldest versions of the file beyond BackupKeepCount; returns the dropped paths.
 QStringList PruneBackups(const QString& fileName);
 
+// Replaces a file of the data folder with `bytes`, keeping the file as it was first (with `label`)
+// and dropping the oldest versions after. A version that cannot be kept writes nothing; a write
+// that fails removes the version just kept, as the file is unchanged.
+QString ReplaceKeepingVersion(const QString& path, const QByteArray& bytes, const QString& label,
+                              QString* keptAs = nullptr);
+
 // Puts a kept version back in the data folder. The file it replaces is first kept itself (labelled
 // RestoreLabel), so a restore can be undone. Returns an empty text on success, otherwise the reason;
 // then the data file is as it was. keptAs receives the backup of the replaced file (empty when

@@ -84,17 +84,7 @@ QString WriteDataFile(const QString& path, const QStringList& lines)
     QByteArray bytes;
     if (QString error = EncodeTextFile(path, lines, bytes); !error.isEmpty())
         return error;
-    QString kept;
-    if (QString error = KeepBackup(path, CurrentBackupLabel(), &kept); !error.isEmpty())
-        return error;
-    if (QString error = WriteFileBytes(path, bytes); !error.isEmpty()) {
-        // The file is unchanged, so the version just kept says nothing new.
-        if (!kept.isEmpty())
-            QFile::remove(kept);
-        return error;
-    }
-    PruneBackups(QFileInfo(path).fileName());
-    return {};
+    return ReplaceKeepingVersion(path, bytes, CurrentBackupLabel());
 }
 
 QString DatedKeepName(const QString& path)
