@@ -7,6 +7,7 @@
 //    CPU time);
 //  - stock_update: the counted stock of 100,000 confirmation lines put into the master (mode 1,
 //    the master file saved) against reading the master file and splitting it into fields.
+#include "BenchMaster.h"
 #include "BenchSupport.h"
 
 #include "app/Startup.h"
@@ -40,7 +41,6 @@
 namespace {
 
 constexpr int Items = 100000;
-constexpr int Categories = 200;
 
 // Answers the stocktake sheet's questions quietly: a new sheet as the work mode, `confirm` to
 // every confirmation (0 = OK, 1 = no), the proposed name in the save chooser.
@@ -73,55 +73,6 @@ StockDriver& UseStockDriver(int confirm)
     return driver;
 }
 
-QStringList CategoryNames()
-{
-    QStringList names{QStringLiteral(u"全体")};
-    for (int i = 1; i < Categories; ++i)
-        names << QStringLiteral(u"分類%1").arg(i, 3, 10, QChar(u'0'));
-    return names;
-}
-
-QStringList TreeFileLines()
-{
-    QStringList lines;
-    const QStringList names = CategoryNames();
-    for (int i = 0; i < names.size(); ++i)
-        lines << (i ? QStringLiteral("\t") : QString()) + names[i];
-    return lines;
-}
-
-// Item lines over 200 categories in no particular order, every one marked for the stock survey.
-QStringList MasterLines(int count)
-{
-    const QStringList cats = CategoryNames();
-    const QStringList units{QStringLiteral(u"個"), QStringLiteral(u"㎏"), QStringLiteral(u"本"), QStringLiteral(u"袋")};
-    QRandomGenerator rng(42);
-    QStringList out;
-    out.reserve(count);
-    for (int i = 0; i < count; ++i)
-        out << QStringLiteral(u"1,品目%1号,ﾋﾝﾓｸ%1,%2,%3,1ｹｰｽ,%4,5,10,%5,青葉青果,丸山精肉店,備考")
-                   .arg(i)
-                   .arg(cats[int(rng.bounded(Categories))])
-                   .arg(units[i % 4])
-                   .arg(100 + i % 900)
-                   .arg(i % 37);
-    return out;
-}
-
-void WriteSample(const QString& name, const QString& to)
-{
-    QFile f(QStringLiteral(STOCKLE_SOURCE_DIR "/assets/食材T/") + name);
-    if (!f.open(QIODevice::ReadOnly))
-        return;
-    QStringList lines = QString::fromUtf8(f.readAll()).split(QStringLiteral("\n"));
-    for (QString& l : lines)
-        if (l.endsWith(u'\r'))
-            l.chop(1);
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    WriteTextFile(to, lines);
-}
-
 // A program folder of its own: the kitchen sample's basic information, 200 categories and a
 // master of 100,000 items, loaded as the program loads them at start-up.
 struct StockFolder {
@@ -131,8 +82,8 @@ struct StockFolder {
         use();
         QDir().mkpath(DataDir);
         WriteSample(QStringLiteral("Prg基本.txt"), BasicInfoFile);
-        WriteTextFile(CategoryFile, TreeFileLines());
-        WriteTextFile(MasterFile, MasterLines(Items));
+        WriteTextFile(CategoryFile, BenchTreeFileLines());
+        WriteTextFile(MasterFile, BenchMasterLines(Items));
     }
     void use() const
     {

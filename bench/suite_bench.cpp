@@ -9,6 +9,7 @@
 //    SortRowsByCategory of the same rows;
 //  - peak_memory: the whole process after start-up and opening the master, against the file size;
 //  - growth_*: the same figures at 1,000,000 items against 100,000.
+#include "BenchMaster.h"
 #include "BenchSupport.h"
 
 #include "app/Startup.h"
@@ -54,7 +55,6 @@
 
 namespace {
 
-constexpr int Categories = 200;
 constexpr int Small = 100000;
 constexpr int Large = 1000000;
 
@@ -74,56 +74,6 @@ void UseOkDriver()
     SetInteractionDriver(&driver);
 }
 
-QStringList CategoryNames()
-{
-    QStringList names{QStringLiteral(u"全体")};
-    for (int i = 1; i < Categories; ++i)
-        names << QStringLiteral(u"分類%1").arg(i, 3, 10, QChar(u'0'));
-    return names;
-}
-
-QStringList TreeFileLines()
-{
-    QStringList lines;
-    const QStringList names = CategoryNames();
-    for (int i = 0; i < names.size(); ++i)
-        lines << (i ? QStringLiteral("\t") : QString()) + names[i];
-    return lines;
-}
-
-// Item lines over 200 categories, in no particular order.
-QStringList MasterLines(int count)
-{
-    const QStringList cats = CategoryNames();
-    const QStringList units{QStringLiteral(u"個"), QStringLiteral(u"㎏"), QStringLiteral(u"本"), QStringLiteral(u"袋")};
-    QRandomGenerator rng(42);
-    QStringList out;
-    out.reserve(count);
-    for (int i = 0; i < count; ++i)
-        out << QStringLiteral(u"1,品目%1号,ﾋﾝﾓｸ%1,%2,%3,1ｹｰｽ,%4,5,10,%5,青葉青果,丸山精肉店,備考")
-                   .arg(i)
-                   .arg(cats[int(rng.bounded(Categories))])
-                   .arg(units[i % 4])
-                   .arg(100 + i % 900)
-                   .arg(i % 37);
-    return out;
-}
-
-// A file of the kitchen sample (kept as UTF-8 in the sources) written as the data file it becomes.
-void WriteSample(const QString& name, const QString& to)
-{
-    QFile f(QStringLiteral(STOCKLE_SOURCE_DIR "/assets/食材T/") + name);
-    if (!f.open(QIODevice::ReadOnly))
-        return;
-    QStringList lines = QString::fromUtf8(f.readAll()).split(QStringLiteral("\n"));
-    for (QString& l : lines)
-        if (l.endsWith(u'\r'))
-            l.chop(1);
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    WriteTextFile(to, lines);
-}
-
 QByteArray FileBytes(const QString& path)
 {
     QFile f(path);
@@ -141,8 +91,8 @@ struct DataFolder {
         ResolveDataFiles();
         QDir().mkpath(DataDir);
         WriteSample(QStringLiteral("Prg基本.txt"), BasicInfoFile);
-        WriteTextFile(CategoryFile, TreeFileLines());
-        WriteTextFile(MasterFile, MasterLines(items));
+        WriteTextFile(CategoryFile, BenchTreeFileLines());
+        WriteTextFile(MasterFile, BenchMasterLines(items));
         basicBytes = FileBytes(BasicInfoFile);
         treeBytes = FileBytes(CategoryFile);
         masterBytes = FileBytes(MasterFile);
@@ -323,7 +273,7 @@ private:
 void GridFillPaint(benchmark::State& state)
 {
     BenchApp();
-    const QStringList lines = MasterLines(Small);
+    const QStringList lines = BenchMasterLines(Small);
     PlainLineModel plainModel;
     QTableView plain;
     plain.setModel(&plainModel);
@@ -375,10 +325,10 @@ void CategorySwitch(benchmark::State& state)
     BenchApp();
     ResetData();
     TreeModel tree;
-    ReadTreeLines(tree, TreeFileLines());
+    ReadTreeLines(tree, BenchTreeFileLines());
     RefreshCategoryLists(tree);
-    TanaBase.CategoryNames = CategoryNames().join(u',');
-    const QStringList lines = MasterLines(items);
+    TanaBase.CategoryNames = BenchCategoryNames().join(u',');
+    const QStringList lines = BenchMasterLines(items);
 
     TSGridEx view;
     SetUpMasterGrid(view.grid());
