@@ -3,6 +3,7 @@
 #include "base/Choices.h"
 #include "base/Interaction.h"
 #include "base/Settings.h"
+#include "controls/WidgetRoutines.h"
 #include "controls/CuteButton.h"
 #include "controls/ModalResult.h"
 #include "controls/ToolButtons.h"
@@ -408,9 +409,7 @@ void TVtSysF::updateHookButtons()
 
 void TVtSysF::setWindowColor(const QColor& c)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, c);
-    setPalette(p);
+    SetWindowColor({this}, c);
     TFormChFm1->setColor(QColorToTColor(c));
 }
 

@@ -1,5 +1,7 @@
 #include "controls/WidgetRoutines.h"
 
+#include <QPalette>
+
 #include "base/Interaction.h"
 
 #include <QAbstractItemModel>
@@ -236,4 +238,13 @@ bool TakeClickTimer(QWidget* control)
         p.timer = nullptr;
     }
     return mine;
+}
+
+void SetWindowColor(std::initializer_list<QWidget*> widgets, const QColor& colour)
+{
+    for (QWidget* w : widgets) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, colour);
+        w->setPalette(p);
+    }
 }

@@ -3,8 +3,10 @@
 // list, the input-method modes, check lists, numbered list rows and the delayed single click.
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
 class QAbstractItemModel;
+class QColor;
 class QComboBox;
 class QListWidget;
 class QTreeWidget;
@@ -50,3 +52,7 @@ QString RowNumberText(int index);
 // the same control was still pending.
 void StartClickTimer(QWidget* control, std::function<void()> onTimeout);
 bool TakeClickTimer(QWidget* control);
+
+// Gives the widgets the window colour (their palette's Window role); children that inherit the
+// palette follow.
+void SetWindowColor(std::initializer_list<QWidget*> widgets, const QColor& colour);

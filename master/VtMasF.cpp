@@ -6,6 +6,7 @@
 #include "base/Interaction.h"
 #include "base/Settings.h"
 #include "base/TextConv.h"
+#include "controls/WidgetRoutines.h"
 #include "controls/ComboBoxKw.h"
 #include "controls/ToolButtons.h"
 #include "controls/TrView.h"
@@ -150,11 +151,7 @@ QColor TVtMasF::windowColor() const
 
 void TVtMasF::setWindowColor(const QColor& c)
 {
-    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(TInpSgFm1)}) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::Window, c);
-        w->setPalette(p);
-    }
+    SetWindowColor({this, TInpSgFm1}, c);
     // The department's read-only edits wear the window colour.
     if (TInpSgFm1->editor().isActivated())
         TCompJFm1->FrameInit(TanaBase.Department, false);

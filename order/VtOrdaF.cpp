@@ -3,6 +3,7 @@
 #include "base/Interaction.h"
 #include "base/Settings.h"
 #include "base/TextConv.h"
+#include "controls/WidgetRoutines.h"
 #include "controls/ComboBoxKw.h"
 #include "controls/ToolButtons.h"
 #include "controls/VColor.h"
@@ -178,11 +179,7 @@ QColor TVtOrdaF::windowColor() const
 
 void TVtOrdaF::setWindowColor(const QColor& c)
 {
-    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(TInpSgFm1)}) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::Window, c);
-        w->setPalette(p);
-    }
+    SetWindowColor({this, TInpSgFm1}, c);
 }
 
 void TVtOrdaF::FormCreate()
