@@ -17,19 +17,6 @@
 
 namespace {
 
-QApplication& PrintBenchApp()
-{
-    static int argc = 1;
-    static char name[] = "print_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* app = qobject_cast<QApplication*>(QCoreApplication::instance())
-                                   ? qobject_cast<QApplication*>(QCoreApplication::instance())
-                                   : new QApplication(argc, argv);
-    return *app;
-}
-
 // An 8-column table of `rows` item rows.
 class BenchSource : public TablePrintSource {
 public:
@@ -72,18 +59,22 @@ QTemporaryDir& Dir()
     return dir;
 }
 
-double PrintTable(int rows)
+// Wall nanoseconds of printing the table; its CPU seconds in *cpu.
+double PrintTable(int rows, double* cpu = nullptr)
 {
     const BenchSource s(rows);
     SetPrintOutputFile(Dir().filePath(QStringLiteral("table.pdf")));
     QElapsedTimer t;
     t.start();
+    const double c = CpuNow();
     TablePrint(s, Options());
+    if (cpu)
+        *cpu = CpuNow() - c;
     return double(t.nsecsElapsed());
 }
 
 // The same texts and ruled lines at the planned positions, drawn with a bare painter.
-double BarePainter(int rows)
+double BarePainter(int rows, double* cpu = nullptr)
 {
     const BenchSource s(rows);
     SetPrintOutputFile(Dir().filePath(QStringLiteral("bare.pdf")));
@@ -93,6 +84,7 @@ double BarePainter(int rows)
     const TablePlan plan = PlanTablePrint(m, s, Options());
     QElapsedTimer t;
     t.start();
+    const double c = CpuNow();
     QPainter p(&printer);
     QFont font = PrintFont(9);
     p.setFont(font);
@@ -125,12 +117,14 @@ double BarePainter(int rows)
         }
     }
     p.end();
+    if (cpu)
+        *cpu = CpuNow() - c;
     return double(t.nsecsElapsed());
 }
 
 void BM_TablePrintVsBarePainter(benchmark::State& state)
 {
-    PrintBenchApp();
+    BenchApp();
     double base = 0, work = 0;
     for (auto _ : state) {
         base += BarePainter(5000);
@@ -142,18 +136,30 @@ void BM_TablePrintVsBarePainter(benchmark::State& state)
 }
 BENCHMARK(BM_TablePrintVsBarePainter)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// How the printout grows with the table: CPU time (the PDF file goes to the page cache; what is
+// measured is the work, not the machine's other load), the medians of three runs of each size in
+// turns. Qt's PDF device itself does not grow quite linearly: the bare painter's own growth on
+// the same rows is given beside it for reading (`bare_growth`, one run).
 void BM_TablePrint50000Vs5000(benchmark::State& state)
 {
-    PrintBenchApp();
-    double small = 0, large = 0;
+    BenchApp();
+    std::vector<double> small, large;
     for (auto _ : state) {
-        small += PrintTable(5000);
-        large += PrintTable(50000);
+        double c = 0;
+        PrintTable(5000, &c);
+        small.push_back(c);
+        PrintTable(50000, &c);
+        large.push_back(c);
     }
+    double bareSmall = 0, bareLarge = 0;
+    BarePainter(5000, &bareSmall);
+    BarePainter(50000, &bareLarge);
     SetPrintOutputFile(QString());
-    state.counters["ratio"] = large / small;
-    RecordRatio("table_print_50000_vs_5000", large / small, 11);
+    const double ratio = Median(large) / Median(small);
+    state.counters["ratio"] = ratio;
+    state.counters["bare_growth"] = bareLarge / bareSmall;
+    RecordRatio("table_print_50000_vs_5000", ratio, 11);
 }
-BENCHMARK(BM_TablePrint50000Vs5000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TablePrint50000Vs5000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
