@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <vector>
+
 namespace {
 
 void PaintHeading(QPainter& p, const PrintMetrics& m, const PageLayout& layout, int pageNumber,
@@ -38,21 +40,44 @@ void FillRow(QPainter& p, const DotRect& r, const QColor& colour)
     DrawPrintRect(p, r, Qt::SolidLine, 0, colour, Qt::SolidPattern);
 }
 
+// How the cells of one column are drawn: font, its metrics on the printer, colour, alignment.
+// Made once per page and column, not per cell: a font's metrics on the printer cost a font
+// engine lookup each time they are made.
+struct CellStyle {
+    CellStyle(const QFont& base, const QPaintDevice* device, TAlignment align, int size, const QColor& colour)
+        : font(WithSize(base, size)), metrics(font, device), pen(colour.isValid() ? colour : QColor(Qt::black)),
+          alignment(align)
+    {
+    }
+    static QFont WithSize(QFont f, int size)
+    {
+        f.setPointSize(size > 0 ? size : 9);
+        return f;
+    }
+    QFont font;
+    QFontMetrics metrics;
+    QColor pen;
+    TAlignment alignment;
+};
+
 void PaintCell(QPainter& p, const PrintMetrics& m, const PlannedColumn& col, const DotRect& row,
-               const QString& raw, TAlignment alignment, int size, const QColor& colour)
+               const QString& raw, const CellStyle& style, const CellStyle*& current)
 {
     const QString text = raw.trimmed();
     if (text.isEmpty())
         return;
-    QFont font = p.font();
-    font.setPointSize(size > 0 ? size : 9);
-    p.setFont(font);
-    p.setPen(colour.isValid() ? colour : QColor(Qt::black));
-    const QFontMetrics fm(font, p.device());
+    if (current != &style) {
+        if (!current || current->font != style.font)
+            p.setFont(style.font);
+        if (!current || current->pen != style.pen)
+            p.setPen(style.pen);
+        current = &style;
+    }
+    const QFontMetrics& fm = style.metrics;
     const int y = row.top + (row.height() - fm.height()) / 2 + fm.ascent();
     const int w = fm.horizontalAdvance(text);
     int x;
-    switch (alignment) {
+    switch (style.alignment) {
     case taRightJustify: x = col.right - CmToDots(m, 0.08) - w; break;
     case taCenter: x = col.left + (col.right - col.left - w) / 2; break;
     default: x = col.left + CmToDots(m, 0.05); break;
@@ -106,19 +131,33 @@ void PaintTablePage(QPainter& p, const PrintMetrics& m, const TablePlan& plan, c
     // The frame last, so that the fills do not cover its inner half.
     DrawPrintRect(p, table, Qt::SolidLine, 3, Qt::white, Qt::NoBrush);
 
+    // Each column's caption and cell styles, on the font the page has at this point.
+    const QFont base = p.font();
+    std::vector<CellStyle> captionStyles, cellStyles;
+    std::vector<PrintColumn> defs;
+    captionStyles.reserve(size_t(page.columns.size()));
+    cellStyles.reserve(size_t(page.columns.size()));
+    defs.reserve(size_t(page.columns.size()));
+    for (const PlannedColumn& c : page.columns) {
+        defs.push_back(c.source >= 0 ? source.column(c.source) : PrintColumn{});
+        const PrintColumn& def = defs.back();
+        captionStyles.emplace_back(base, p.device(), def.fixAlignment, def.fixFontSize, def.fixFontColor);
+        cellStyles.emplace_back(base, p.device(), def.alignment, def.fontSize, def.fontColor);
+    }
+    const CellStyle* current = nullptr;
     for (int j = 0; j < rows; ++j) {
         const int gridRow = page.rows.value(j, -1);
         if (gridRow < 0)
             continue;
         const DotRect r = plan.rowRect(j);
-        for (const PlannedColumn& c : page.columns) {
+        for (qsizetype k = 0; k < page.columns.size(); ++k) {
+            const PlannedColumn& c = page.columns[k];
             if (c.width <= 0 || c.source < 0)
                 continue;
-            const PrintColumn def = source.column(c.source);
             if (j == 0)
-                PaintCell(p, m, c, r, def.caption, def.fixAlignment, def.fixFontSize, def.fixFontColor);
+                PaintCell(p, m, c, r, defs[size_t(k)].caption, captionStyles[size_t(k)], current);
             else
-                PaintCell(p, m, c, r, source.cell(c.source, gridRow), def.alignment, def.fontSize, def.fontColor);
+                PaintCell(p, m, c, r, source.cell(c.source, gridRow), cellStyles[size_t(k)], current);
         }
     }
 
