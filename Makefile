@@ -27,12 +27,12 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: deps
-	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DSTOCKLE_TESTS=OFF -DSTOCKLE_BENCH=ON
+	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DSTOCKLE_TESTS=OFF -DSTOCKLE_BENCH=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD)-bench -j $(JOBS) --target stockle_bench
 	QT_QPA_PLATFORM=offscreen $(BUILD)-bench/bench/stockle_bench
 
 fuzz: deps
-	CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DSTOCKLE_TESTS=OFF -DSTOCKLE_FUZZ=ON
+	CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DSTOCKLE_TESTS=OFF -DSTOCKLE_FUZZ=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD)-fuzz -j $(JOBS)
 	@echo "fuzz targets are in $(BUILD)-fuzz/fuzz/"
 
