@@ -196,15 +196,17 @@ namespace {
 // there appended, when a character has no code: the converter has one-way fallbacks (U+F86F would
 // become the code of "№") that no table of stored characters lists, and those are refused too, so
 // that what can be written is exactly what the character check accepts.
-bool AppendEncoded(QStringEncoder& e, const QString& text, QByteArray& out)
+// The same into a buffer: `dst` has room for e.requiredSpace(text.size()) bytes and is moved past
+// what was written.
+bool AppendEncodedAt(QStringEncoder& e, QStringView text, char*& dst)
 {
     const std::vector<bool>& table = Cp932Characters();
-    const char16_t* const p = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* const p = text.utf16();
     const qsizetype n = text.size();
     qsizetype start = 0;
     auto flush = [&](qsizetype end) {
         if (end > start)
-            out += e.encode(QStringView(p + start, end - start));
+            dst = e.appendToBuffer(dst, QStringView(p + start, end - start));
         return !e.hasError();
     };
     for (qsizetype i = 0; i < n; ++i) {
@@ -214,7 +216,7 @@ bool AppendEncoded(QStringEncoder& e, const QString& text, QByteArray& out)
         if (const int b = WindowsOnlyCharByte(u); b >= 0) {
             if (!flush(i))
                 return false;
-            out += char(b);
+            *dst++ = char(b);
             start = i + 1;
         } else if (!table[u]) {
             flush(i);
@@ -222,6 +224,16 @@ bool AppendEncoded(QStringEncoder& e, const QString& text, QByteArray& out)
         }
     }
     return flush(n);
+}
+
+bool AppendEncoded(QStringEncoder& e, QStringView text, QByteArray& out)
+{
+    const qsizetype old = out.size();
+    out.resize(old + e.requiredSpace(text.size()));
+    char* dst = out.data() + old;
+    const bool ok = AppendEncodedAt(e, text, dst);
+    out.truncate(dst - out.constData());
+    return ok;
 }
 } // namespace
 
@@ -406,29 +418,46 @@ TextFileResult ReadTextFile(const QString& path)
 }
 
 namespace {
-// The whole file in one pass of the converter: the lines folded as ForEncoder folds them, each
-// ended by CR LF. False when a line holds a line break or a NUL, or a character has no code: the
-// line-by-line encoder then names the line.
+// The whole file in one pass: the lines folded as ForEncoder folds them, each ended by CR LF, and
+// encoded straight into `out` a piece at a time (no folded copy of the whole text, no encoded copy
+// besides `out`: a big master would otherwise need three times its size in passing). False when
+// a line holds a line break or a NUL, or a character has no code: the line-by-line encoder then
+// names the line.
 bool EncodeWholeFile(const QStringList& lines, QByteArray& out)
 {
     qsizetype size = 0;
     for (const QString& l : lines)
         size += l.size() + 2;
-    QString text(size, Qt::Uninitialized);
-    char16_t* p = reinterpret_cast<char16_t*>(text.data());
+    QStringEncoder e = MakeEncoder();
+    // Room for the worst case; pages never written are never touched.
+    out.resize(e.requiredSpace(size));
+    char* dst = out.data();
+    constexpr qsizetype Piece = 16 * 1024;
+    std::vector<char16_t> piece(size_t(Piece) + 2); // a line end after a full piece
+    qsizetype used = 0;
+    auto encodePiece = [&] {
+        const bool ok = AppendEncodedAt(e, QStringView(piece.data(), used), dst);
+        used = 0;
+        return ok;
+    };
     for (const QString& line : lines) {
         for (const QChar c : line) {
             const char16_t u = ToIbmControl(FoldChar(c.unicode()));
             if (u == u'\r' || u == u'\n' || u == 0)
                 return false;
-            *p++ = u;
+            // (Cutting a surrogate pair changes nothing: neither half has a code.)
+            if (used >= Piece && !encodePiece())
+                return false;
+            piece[size_t(used++)] = u;
         }
-        *p++ = u'\r';
-        *p++ = u'\n';
+        if (used >= Piece && !encodePiece())
+            return false;
+        piece[size_t(used++)] = u'\r';
+        piece[size_t(used++)] = u'\n';
     }
-    out.reserve(size * 2);
-    QStringEncoder e = MakeEncoder();
-    return AppendEncoded(e, text, out);
+    const bool ok = encodePiece();
+    out.truncate(dst - out.constData());
+    return ok;
 }
 } // namespace
 

@@ -275,6 +275,39 @@ TEST(WriteTextFile, UnencodableCharacterWritesNothing)
     }
 }
 
+TEST(WriteTextFile, LongFileIsTheSameAsItsLinesEncodedOneByOne)
+{
+    TestProgramDir dir;
+    const QString p = dir.dataPath(QStringLiteral("long.txt"));
+    // Many lines of mixed text (single bytes that only Windows maps, full-width, half-width kana,
+    // folded look-alikes), so that the file is encoded in several pieces with every kind of
+    // character near the borders.
+    const QStringList kinds = {S(u"玉ねぎ,ﾀﾏﾈｷﾞ,野菜,㎏,①～－"), QString(), S(u"\u00A6x\u2225"),
+                               QStringLiteral("plain,ascii,1234.5"), S(u"漢字ばかりの長い行") .repeated(40)};
+    QStringList lines;
+    for (int i = 0; i < 6000; ++i)
+        lines << kinds[i % kinds.size()] + QString::number(i);
+    QByteArray expected;
+    for (const QString& line : lines) {
+        bool ok = false;
+        expected += EncodeCp932(line, &ok);
+        ASSERT_TRUE(ok) << line.toStdString();
+        expected += "\r\n";
+    }
+    ASSERT_GT(expected.size(), 200000);
+    ASSERT_EQ(WriteTextFile(p, lines), QString());
+    EXPECT_EQ(ReadBytes(p), expected);
+
+    // A character without a code deep in the file is named by its line; nothing is written.
+    for (const QString& bad : {S(u"ok,🍅"), S(u"한"), QStringLiteral("a\nb")}) {
+        QStringList broken = lines;
+        broken[4999] += bad;
+        const QString err = WriteTextFile(p, broken);
+        EXPECT_TRUE(err.contains(QStringLiteral("5000 行目"))) << err.toStdString();
+        EXPECT_EQ(ReadBytes(p), expected);
+    }
+}
+
 TEST(WriteTextFile, FailedWriteSaysWhyAndChangesNothing)
 {
     TestProgramDir dir;
