@@ -3,14 +3,10 @@
 #include "base/DataFileState.h"
 #include "base/DataFiles.h"
 #include "base/Dates.h"
-#include "base/Interaction.h"
 #include "base/Settings.h"
 #include "base/TextConv.h"
-#include "controls/WidgetRoutines.h"
 #include "controls/ComboBoxKw.h"
-#include "controls/ToolButtons.h"
 #include "controls/TrView.h"
-#include "controls/WinPlace.h"
 #include "data/BasicInfo.h"
 #include "data/CategorySums.h"
 #include "data/ItemMaster.h"
@@ -23,14 +19,12 @@
 #include "sheet/SeLiWdFm.h"
 #include "sheet/TreeVFm.h"
 
-#include <QKeyEvent>
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QShowEvent>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 

@@ -1,13 +1,8 @@
 #include "order/VtOrdaF.h"
 
-#include "base/Interaction.h"
 #include "base/Settings.h"
 #include "base/TextConv.h"
-#include "controls/WidgetRoutines.h"
 #include "controls/ComboBoxKw.h"
-#include "controls/ToolButtons.h"
-#include "controls/VColor.h"
-#include "controls/WinPlace.h"
 #include "data/BasicInfo.h"
 #include "sheet/GridModel.h"
 #include "sheet/GridUtils.h"
@@ -21,7 +16,6 @@
 #include <QLineEdit>
 #include <QShowEvent>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -152,8 +146,7 @@ void TVtOrdaF::updateHookButtons()
 
 void TVtOrdaF::FormActivate()
 {
-    if (!rules_->activate([this] { FormIniRead(); }))
-        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+    closeUnless(rules_->activate([this] { FormIniRead(); }));
 }
 
 void TVtOrdaF::FormIniRead()

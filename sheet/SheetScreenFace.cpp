@@ -108,6 +108,12 @@ void SheetScreenFace::saveLook()
     WinPlace1->SavePlacement();
 }
 
+void SheetScreenFace::closeUnless(bool activated)
+{
+    if (!activated)
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+}
+
 QColor SheetScreenFace::windowColor() const
 {
     return palette().color(QPalette::Window);

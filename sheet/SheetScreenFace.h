@@ -89,6 +89,9 @@ protected:
     void offerFrameHooks(bool canPrint, bool canChoose);
     // At destruction, inside the screen's settings batch: the colour and the place.
     void saveLook();
+    // An opening the rules refused (their first question cancelled) closes the screen once the
+    // showing is over.
+    void closeUnless(bool activated);
 
     // Each opening of the screen is one activation; returning from one of its own dialogs is not.
     void showEvent(QShowEvent* e) override;

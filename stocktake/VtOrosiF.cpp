@@ -1,13 +1,8 @@
 #include "stocktake/VtOrosiF.h"
 
-#include "base/Interaction.h"
 #include "base/Settings.h"
 #include "base/TextConv.h"
-#include "controls/WidgetRoutines.h"
 #include "controls/ComboBoxKw.h"
-#include "controls/ToolButtons.h"
-#include "controls/VColor.h"
-#include "controls/WinPlace.h"
 #include "data/BasicInfo.h"
 #include "sheet/CheckBoxCell.h"
 #include "sheet/GridModel.h"
@@ -22,7 +17,6 @@
 #include <QLabel>
 #include <QShowEvent>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -173,8 +167,7 @@ void TVtOrosiF::updateHookButtons()
 
 void TVtOrosiF::FormActivate()
 {
-    if (!rules_->activate([this] { FormIniRead(); }))
-        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+    closeUnless(rules_->activate([this] { FormIniRead(); }));
 }
 
 void TVtOrosiF::FormIniRead()
