@@ -3,14 +3,10 @@
 #include "base/DataFileState.h"
 #include "base/DataFiles.h"
 #include "base/Dates.h"
-#include "base/Interaction.h"
 #include "base/Settings.h"
 #include "base/TextConv.h"
-#include "controls/WidgetRoutines.h"
 #include "controls/ComboBoxKw.h"
-#include "controls/ToolButtons.h"
 #include "controls/TrView.h"
-#include "controls/WinPlace.h"
 #include "data/BasicInfo.h"
 #include "data/CategorySums.h"
 #include "data/ItemMaster.h"
@@ -23,14 +19,12 @@
 #include "sheet/SeLiWdFm.h"
 #include "sheet/TreeVFm.h"
 
-#include <QKeyEvent>
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QShowEvent>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -38,8 +32,6 @@ namespace {
 const QString Section = u"VtMasF"_s;
 // The rows are item lines: their category is the line field the frame groups them by.
 constexpr int CategoryFieldMaster = MasterField::Category;
-// The window colour (BGR; -1 = the designed one).
-const Setting<int> BkColorSetting{Section, u"BkColor"_s, -1};
 constexpr int ComboListWidth = 100;
 
 void FillCombo(TComboBoxKw* combo, const QString& commaText)
@@ -50,57 +42,26 @@ void FillCombo(TComboBoxKw* combo, const QString& commaText)
 }
 } // namespace
 
-MasterScreenRules::PrintSetup& TVtMasF::PrintSetupHook()
-{
-    static MasterScreenRules::PrintSetup hook;
-    return hook;
-}
+SHEET_SCREEN_HOOK(TVtMasF, MasterScreenRules::PrintSetup, PrintSetupHook)
+SHEET_SCREEN_HOOK(TVtMasF, MasterScreenRules::TablePrint, TablePrintHook)
+SHEET_SCREEN_HOOK(TVtMasF, MasterScreenRules::SelectTables, SelectTablesHook)
+SHEET_SCREEN_HOOK(TVtMasF, MasterScreenRules::StockReport, StockReportHook)
+using WidgetHook = std::function<void(QWidget*)>;
+SHEET_SCREEN_HOOK(TVtMasF, WidgetHook, ScreenCopyHook)
 
-MasterScreenRules::TablePrint& TVtMasF::TablePrintHook()
+TVtMasF::TVtMasF(QWidget* parent)
+    : SheetScreenFace(parent, {Section, MasterScreenCaption(), DesignedColor(), u"HLP000030"_s, &ScreenCopyHook()})
 {
-    static MasterScreenRules::TablePrint hook;
-    return hook;
-}
-
-MasterScreenRules::SelectTables& TVtMasF::SelectTablesHook()
-{
-    static MasterScreenRules::SelectTables hook;
-    return hook;
-}
-
-std::function<void(QWidget*)>& TVtMasF::ScreenCopyHook()
-{
-    static std::function<void(QWidget*)> hook;
-    return hook;
-}
-
-MasterScreenRules::StockReport& TVtMasF::StockReportHook()
-{
-    static MasterScreenRules::StockReport hook;
-    return hook;
-}
-
-TVtMasF::TVtMasF(QWidget* parent) : QDialog(parent)
-{
-    setObjectName(Section);
-    setWindowTitle(MasterScreenCaption());
-    setModal(true);
-    setAutoFillBackground(true);
-
     TCompJFm1 = new TCompJFm(this);
     TCompJFm1->setObjectName(u"TCompJFm1"_s);
     TCompJFm1->NameLb->setText(u"部署"_s);
     // Department names run longer than a company field's designed width; show them whole.
     TCompJFm1->MeCName->setFixedWidth(260);
-    ToolButtonLook wide;
-    wide.minimumSize = QSize(64, 30);
-    auto tool = [this, &wide](const QString& name, const QString& text, const QString& hint) {
-        return MakeToolButton(this, name, text, hint, wide);
-    };
-    RetryBtn = tool(u"RetryBtn"_s, u"再Read"_s, u"再Read（変更取り消し）"_s);
-    HoukokuBtn = tool(u"HoukokuBtn"_s, u"在庫報告"_s, u"在庫報告書"_s);
+    RetryBtn = makeButton(u"RetryBtn"_s, u"再Read"_s, u"再Read（変更取り消し）"_s);
+    HoukokuBtn = makeButton(u"HoukokuBtn"_s, u"在庫報告"_s, u"在庫報告書"_s);
 
-    TInpSgFm1 = new TInpSgFm(this);
+    // The frame comes after the department and the buttons in the focus order.
+    makeFrame();
     rules_ = std::make_unique<MasterScreenRules>(TInpSgFm1->editor());
     TInpSgFm1->TTreeVFm1->BunruiTv->fCutColor = QColor(244, 168, 180);
     TInpSgFm1->TSeLiWdFm1->KnjChbox->setText(u"漢"_s);
@@ -113,24 +74,13 @@ TVtMasF::TVtMasF(QWidget* parent) : QDialog(parent)
     top->addStretch(1);
     top->addWidget(RetryBtn, 0, Qt::AlignBottom);
     top->addWidget(HoukokuBtn, 0, Qt::AlignBottom);
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(4, 4, 4, 0);
-    lay->setSpacing(2);
-    lay->addLayout(top);
-    lay->addWidget(TInpSgFm1, 1);
-
-    WinPlace1 = new TWinPlace(this);
-    WinPlace1->setObjectName(u"WinPlace1"_s);
+    layOut({top});
 
     connect(RetryBtn, &QToolButton::clicked, this, &TVtMasF::RetryBtnClick);
     connect(HoukokuBtn, &QToolButton::clicked, this, &TVtMasF::HoukokuBtnClick);
     connect(TInpSgFm1, &TInpSgFm::SaveBtnClick, this, &TVtMasF::TInpSgFm1SaveBtnClick);
-    connect(TInpSgFm1, &TInpSgFm::BkColorCgBtnClick, this, &TVtMasF::TInpSgFm1BkColorCgBtnClick);
-    connect(TInpSgFm1, &TInpSgFm::HelpBtnClick, this, &TVtMasF::TInpSgFm1HelpBtnClick);
-    connect(TInpSgFm1, &TInpSgFm::closeRequested, this, [this] { reject(); });
     TInpSgFm1->editor().OnTreeChange = [this](int node) { TTreeVFm1BunruiTvChange(node); };
 
-    resize(1000, 640);
     FormCreate();
 }
 
@@ -144,14 +94,9 @@ QColor TVtMasF::DesignedColor()
     return QColor(226, 236, 222);
 }
 
-QColor TVtMasF::windowColor() const
-{
-    return palette().color(QPalette::Window);
-}
-
 void TVtMasF::setWindowColor(const QColor& c)
 {
-    SetWindowColor({this, TInpSgFm1}, c);
+    SheetScreenFace::setWindowColor(c);
     // The department's read-only edits wear the window colour.
     if (TInpSgFm1->editor().isActivated())
         TCompJFm1->FrameInit(TanaBase.Department, false);
@@ -159,13 +104,8 @@ void TVtMasF::setWindowColor(const QColor& c)
 
 void TVtMasF::FormCreate()
 {
-    WinPlace1->RestorePlacement();
-    const int color = BkColorSetting.read();
-    setWindowColor(color < 0 ? DesignedColor() : TColorToQColor(color));
-    SetUpMasterGrid(TInpSgFm1->SGridEx1->grid());
     // An empty master still offers its blank rows to type into.
-    TInpSgFm1->SGridEx1->grid().setRowCount(MinRows + 1);
-    TInpSgFm1->FmCreate(Section, SheetKind::ItemMaster, CategoryFieldMaster, false);
+    createSheet(SetUpMasterGrid, MinRows + 1, SheetKind::ItemMaster, CategoryFieldMaster);
     for (QToolButton* b : {TInpSgFm1->TNewMakeBtn, TInpSgFm1->TEditNewBtn, TInpSgFm1->TEditBtn})
         b->show();
     updateHookButtons();
@@ -173,31 +113,16 @@ void TVtMasF::FormCreate()
 
 void TVtMasF::updateHookButtons()
 {
-    if (PrintSetupHook() && TablePrintHook())
-        TInpSgFm1->PrintShownHook = [this] { DenPrin1Click(); };
-    else
-        TInpSgFm1->PrintShownHook = nullptr;
-    if (PrintSetupHook() && TablePrintHook() && SelectTablesHook())
-        TInpSgFm1->PrintChosenHook = [this] { DenPrin2Click(); };
-    else
-        TInpSgFm1->PrintChosenHook = nullptr;
-    if (ScreenCopyHook())
-        TInpSgFm1->ScreenCopyHook = [this] { TInpSgFm1ScCopyBtnClick(); };
-    else
-        TInpSgFm1->ScreenCopyHook = nullptr;
-    TInpSgFm1->updateHookButtons();
+    offerFrameHooks(PrintSetupHook() && TablePrintHook(), bool(SelectTablesHook()));
     HoukokuBtn->setEnabled(bool(StockReportHook()));
 }
 
 void TVtMasF::showEvent(QShowEvent* e)
 {
-    QDialog::showEvent(e);
-    // Each opening of the screen is one activation; returning from one of its own dialogs is not.
-    if (!e->spontaneous()) {
+    // A new opening hands its rows over again on its way out.
+    if (!e->spontaneous())
         closing_ = false;
-        updateHookButtons();
-        FormActivate();
-    }
+    SheetScreenFace::showEvent(e);
 }
 
 void TVtMasF::FormActivate()
@@ -263,33 +188,7 @@ void TVtMasF::FormDestroy()
 {
     SettingsBatch batch; // the whole screen's settings in one write
     TInpSgFm1->FmDestroy();
-    BkColorSetting.write(QColorToTColor(windowColor()));
-    WinPlace1->SavePlacement();
-}
-
-void TVtMasF::TInpSgFm1BkColorCgBtnClick()
-{
-    setWindowColor(TInpSgFm1->BkColorChnge());
-}
-
-void TVtMasF::TInpSgFm1ScCopyBtnClick()
-{
-    if (ScreenCopyHook())
-        ScreenCopyHook()(this);
-}
-
-void TVtMasF::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        e->accept();
-        return;
-    }
-    QDialog::keyPressEvent(e);
-}
-
-void TVtMasF::TInpSgFm1HelpBtnClick()
-{
-    ShowHelpTopic(u"HLP000030"_s);
+    saveLook();
 }
 
 void TVtMasF::TInpSgFm1SGridEx1DblClick(QObject* sender)

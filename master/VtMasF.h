@@ -5,18 +5,16 @@
 // stock report and handing the rows to MasterList on every close are its rules (MasterScreenRules);
 // this is the face and the wiring.
 #include "master/MasterScreenRules.h"
+#include "sheet/SheetScreenFace.h"
 
-#include <QDialog>
 #include <QStringList>
 #include <functional>
 #include <memory>
 
 class QToolButton;
 class TCompJFm;
-class TInpSgFm;
-class TWinPlace;
 
-class TVtMasF : public QDialog {
+class TVtMasF : public SheetScreenFace {
     Q_OBJECT
 public:
     explicit TVtMasF(QWidget* parent = nullptr);
@@ -25,11 +23,9 @@ public:
     // The screen's rules, on the frame's editor.
     MasterScreenRules& rules() { return *rules_; }
 
-    TInpSgFm* TInpSgFm1 = nullptr;
     TCompJFm* TCompJFm1 = nullptr;
     QToolButton* RetryBtn = nullptr;
     QToolButton* HoukokuBtn = nullptr;
-    TWinPlace* WinPlace1 = nullptr;
     // Every column caption followed by ",", for the item entry dialog.
     QString ColumnCaptions;
 
@@ -37,7 +33,7 @@ public:
     // Creation: window place and colour, the master grid's columns, the frame for the item master.
     void FormCreate();
     // Each opening (MasterScreenRules::activate).
-    void FormActivate();
+    void FormActivate() override;
     // Every way out (MasterScreenRules::close).
     void FormClose();
     // Destruction: the frame's and the screen's settings are written.
@@ -47,15 +43,11 @@ public:
     // "在庫報告" (Houkoku = report): the stock report over the whole master.
     void HoukokuBtnClick();
     // Print the table shown (DenPrin = sheet print): orientation asked, then printed.
-    void DenPrin1Click();
+    void DenPrin1Click() override;
     // Print chosen tables: the category choice, the orientation, then one print per chosen node.
-    void DenPrin2Click();
+    void DenPrin2Click() override;
     // "登録": register (write) the master and close; a failed save keeps the screen open.
     void TInpSgFm1SaveBtnClick();
-    // The colour button: the colour dialog, then the screen takes the colour.
-    void TInpSgFm1BkColorCgBtnClick();
-    void TInpSgFm1ScCopyBtnClick();
-    void TInpSgFm1HelpBtnClick();
     void TInpSgFm1SGridEx1DblClick(QObject* sender);
     // The category tree's change: the node's rows are shown.
     void TTreeVFm1BunruiTvChange(int node);
@@ -64,10 +56,10 @@ public:
     // Form settings at the first activation: activates the frame, fills the cell controls' lists,
     // registers them with the grid's columns and shows the department (the rules load the master).
     void FormIniSet();
-    // The designed window colour and the colour now in use.
+    // The designed window colour.
     static QColor DesignedColor();
-    QColor windowColor() const;
-    void setWindowColor(const QColor& c);
+    // The department's read-only edits follow the window colour.
+    void setWindowColor(const QColor& c) override;
 
     // The printing and report pieces connect here when they exist; while a hook is unset its button
     // stays disabled. What each receives is described at MasterScreenRules.
@@ -77,13 +69,11 @@ public:
     // The screen copy print of a window.
     static std::function<void(QWidget*)>& ScreenCopyHook();
     static MasterScreenRules::StockReport& StockReportHook();
-    void updateHookButtons();
+    void updateHookButtons() override;
 
 protected:
     void showEvent(QShowEvent* e) override;
     void done(int r) override;
-    // Escape belongs to the grid (it restores the cell being edited); it never closes the screen.
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     std::unique_ptr<MasterScreenRules> rules_;

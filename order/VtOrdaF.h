@@ -4,8 +4,8 @@
 // title and the shown partner's fields above it. The rules (OrderRules) do the work; this is the
 // face and the wiring.
 #include "order/OrderRules.h"
+#include "sheet/SheetScreenFace.h"
 
-#include <QDialog>
 #include <functional>
 #include <memory>
 
@@ -14,11 +14,9 @@ class QDateEdit;
 class QKeyEvent;
 class QLineEdit;
 class QToolButton;
-class TInpSgFm;
 class TSGridEx;
-class TWinPlace;
 
-class TVtOrdaF : public QDialog {
+class TVtOrdaF : public SheetScreenFace {
     Q_OBJECT
 public:
     explicit TVtOrdaF(QWidget* parent = nullptr);
@@ -26,7 +24,6 @@ public:
 
     OrderRules& rules() { return *rules_; }
 
-    TInpSgFm* TInpSgFm1 = nullptr;
     QDateEdit* DateTimePicker1 = nullptr; // 発注日
     QComboBox* sManCbox = nullptr;        // 責任者
     QComboBox* StaitCbox = nullptr;       // 発注書 / 発注書・訂正
@@ -39,33 +36,29 @@ public:
     QToolButton* TuikaBtn = nullptr;        // 追加
     QToolButton* ZaikoSetBtn = nullptr;     // 在庫更新
     QToolButton* DenDayChangeBtn = nullptr; // 使用日の変更
-    TWinPlace* WinPlace1 = nullptr;
 
     // --- Event handlers ------------------------------------------------------------------------
     void FormCreate();
-    void FormActivate();
+    void FormActivate() override;
     void FormDestroy();
     void NewMakeBtnClick();
     void TmasCallBtnClick();
     void TuikaBtnClick();
     void ZaikoSetBtnClick();
     void DenDayChangeBtnClick();
-    void DenPrin1Click();
-    void DenPrin2Click();
+    void DenPrin1Click() override;
+    void DenPrin2Click() override;
     void TFormChFm1SaveBtnClick();
     void TInpSgFm1SGridEx1KeyDown(TSGridEx* sender, QKeyEvent* e);
     void TInpSgFm1SGridEx1EllipsisBtnClick(TSGridEx* sender, int col, int row);
-    void TInpSgFm1BkColorCgBtnClick();
+    // The frame's screen copy button (TInpSgFm1ScCopyBtnClick).
     void TFormChFm1ScCopyBtnClick();
-    void TInpSgFm1HelpBtnClick();
 
     // The managers and units at the first activation.
     void FormIniRead();
     void showState();
 
     static QColor DesignedColor();
-    QColor windowColor() const;
-    void setWindowColor(const QColor& c);
 
     // The pieces other screens provide connect here; while a hook is unset its button stays
     // disabled. What each receives is described at OrderRules.
@@ -78,12 +71,7 @@ public:
     static std::function<void(QWidget*)>& ScreenCopyHook();
     // Shows the item master screen modally.
     static std::function<void()>& ItemMasterHook();
-    void updateHookButtons();
-
-protected:
-    void showEvent(QShowEvent* e) override;
-    // Escape belongs to the grid; it never closes the screen.
-    void keyPressEvent(QKeyEvent* e) override;
+    void updateHookButtons() override;
 
 private:
     std::unique_ptr<OrderRules> rules_;

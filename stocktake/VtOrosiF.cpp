@@ -1,13 +1,8 @@
 #include "stocktake/VtOrosiF.h"
 
-#include "base/Interaction.h"
 #include "base/Settings.h"
 #include "base/TextConv.h"
-#include "controls/WidgetRoutines.h"
 #include "controls/ComboBoxKw.h"
-#include "controls/ToolButtons.h"
-#include "controls/VColor.h"
-#include "controls/WinPlace.h"
 #include "data/BasicInfo.h"
 #include "sheet/CheckBoxCell.h"
 #include "sheet/GridModel.h"
@@ -22,21 +17,11 @@
 #include <QLabel>
 #include <QShowEvent>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 const QString Section = u"VtOrosiF"_s;
-// The window colour (BGR; -1 = the designed one).
-const Setting<int> BkColorSetting{Section, u"BkColor"_s, -1};
-
-QLabel* Caption(QWidget* parent, const QString& text)
-{
-    auto* l = new QLabel(text, parent);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
 
 QLabel* TotalLabel(QWidget* parent, const QString& name)
 {
@@ -57,35 +42,24 @@ QLabel* TotalLabel(QWidget* parent, const QString& name)
 }
 } // namespace
 
-#define STOCKTAKE_HOOK(Type, Name)     \
-    Type& TVtOrosiF::Name()            \
-    {                                  \
-        static Type hook;              \
-        return hook;                   \
-    }
-STOCKTAKE_HOOK(StocktakeRules::PrintSetup, PrintSetupHook)
-STOCKTAKE_HOOK(StocktakeRules::TablePrint, TablePrintHook)
-STOCKTAKE_HOOK(StocktakeRules::SelectTables, SelectTablesHook)
-STOCKTAKE_HOOK(StocktakeRules::StockReport, StockReportHook)
-STOCKTAKE_HOOK(StocktakeRules::SearchAdd, SearchAddHook)
-STOCKTAKE_HOOK(StocktakeRules::StockUpdate, StockUpdateHook)
+SHEET_SCREEN_HOOK(TVtOrosiF, StocktakeRules::PrintSetup, PrintSetupHook)
+SHEET_SCREEN_HOOK(TVtOrosiF, StocktakeRules::TablePrint, TablePrintHook)
+SHEET_SCREEN_HOOK(TVtOrosiF, StocktakeRules::SelectTables, SelectTablesHook)
+SHEET_SCREEN_HOOK(TVtOrosiF, StocktakeRules::StockReport, StockReportHook)
+SHEET_SCREEN_HOOK(TVtOrosiF, StocktakeRules::SearchAdd, SearchAddHook)
+SHEET_SCREEN_HOOK(TVtOrosiF, StocktakeRules::StockUpdate, StockUpdateHook)
 using WidgetHook = std::function<void(QWidget*)>;
-STOCKTAKE_HOOK(WidgetHook, ScreenCopyHook)
+SHEET_SCREEN_HOOK(TVtOrosiF, WidgetHook, ScreenCopyHook)
 using PlainHook = std::function<void()>;
-STOCKTAKE_HOOK(PlainHook, ItemMasterHook)
+SHEET_SCREEN_HOOK(TVtOrosiF, PlainHook, ItemMasterHook)
 using ScreenHook = std::function<void(TVtOrosiF*)>;
-STOCKTAKE_HOOK(ScreenHook, PhoneCountHook)
-#undef STOCKTAKE_HOOK
+SHEET_SCREEN_HOOK(TVtOrosiF, ScreenHook, PhoneCountHook)
 
-TVtOrosiF::TVtOrosiF(QWidget* parent) : QDialog(parent)
+TVtOrosiF::TVtOrosiF(QWidget* parent)
+    : SheetScreenFace(parent, {Section, StocktakeCaption(), DesignedColor(), u"HLP000028"_s, &ScreenCopyHook()})
 {
-    setObjectName(Section);
-    setWindowTitle(StocktakeCaption());
-    setModal(true);
-    setAutoFillBackground(true);
-
-    TInpSgFm1 = new TInpSgFm(this);
-    TInpSgFm1->setObjectName(u"TInpSgFm1"_s);
+    // The frame comes first in the focus order, before the sheet's fields and buttons.
+    makeFrame();
     rules_ = std::make_unique<StocktakeRules>(TInpSgFm1->editor());
 
     tanaTukiCBox = new TComboBoxKw(this);
@@ -101,18 +75,13 @@ TVtOrosiF::TVtOrosiF(QWidget* parent) : QDialog(parent)
     DateTimePicker1->setCalendarPopup(true);
     DateTimePicker1->setDisplayFormat(u"yyyy/MM/dd"_s);
 
-    ToolButtonLook wide;
-    wide.minimumSize = QSize(64, 30);
-    auto tool = [this, &wide](const QString& name, const QString& text, const QString& hint) {
-        return MakeToolButton(this, name, text, hint, wide);
-    };
-    NewMakeBtn = tool(u"NewMakeBtn"_s, u"新規作成"_s, u"棚卸表を新規作成します。"_s);
-    TmasCallBtn = tool(u"TmasCallBtn"_s, u"品目マスタ－保守"_s, u"品目マスタ－保守"_s);
-    TuikaBtn = tool(u"TuikaBtn"_s, u"追加"_s, u"棚卸品目を追加する"_s);
-    ClearBtn = tool(u"ClearBtn"_s, u"在庫量クリア"_s, u"選択表の在庫量をクリア－します。"_s);
-    ZaikoSetBtn = tool(u"ZaikoSetBtn"_s, u"在庫更新"_s, u"調査済み在庫量を品目ﾏｽﾀ-在庫にｺﾋﾟ-する"_s);
-    HoukokuBtn = tool(u"HoukokuBtn"_s, u"棚卸報告書"_s, u"棚卸報告書"_s);
-    PhoneBtn = tool(u"PhoneBtn"_s, u"スマホ"_s, u"スマホで数える"_s);
+    NewMakeBtn = makeButton(u"NewMakeBtn"_s, u"新規作成"_s, u"棚卸表を新規作成します。"_s);
+    TmasCallBtn = makeButton(u"TmasCallBtn"_s, u"品目マスタ－保守"_s, u"品目マスタ－保守"_s);
+    TuikaBtn = makeButton(u"TuikaBtn"_s, u"追加"_s, u"棚卸品目を追加する"_s);
+    ClearBtn = makeButton(u"ClearBtn"_s, u"在庫量クリア"_s, u"選択表の在庫量をクリア－します。"_s);
+    ZaikoSetBtn = makeButton(u"ZaikoSetBtn"_s, u"在庫更新"_s, u"調査済み在庫量を品目ﾏｽﾀ-在庫にｺﾋﾟ-する"_s);
+    HoukokuBtn = makeButton(u"HoukokuBtn"_s, u"棚卸報告書"_s, u"棚卸報告書"_s);
+    PhoneBtn = makeButton(u"PhoneBtn"_s, u"スマホ"_s, u"スマホで数える"_s);
 
     LbGoukei1 = TotalLabel(this, u"LbGoukei1"_s);
     LbGoukei2 = TotalLabel(this, u"LbGoukei2"_s);
@@ -121,31 +90,24 @@ TVtOrosiF::TVtOrosiF(QWidget* parent) : QDialog(parent)
     BunruiLb->setMinimumWidth(100);
 
     auto* fields = new QHBoxLayout;
-    fields->addWidget(Caption(this, u"棚卸月"_s));
+    fields->addWidget(makeCaption(u"棚卸月"_s));
     fields->addWidget(tanaTukiCBox);
-    fields->addWidget(Caption(this, u"責任者"_s));
+    fields->addWidget(makeCaption(u"責任者"_s));
     fields->addWidget(sManCbox);
-    fields->addWidget(Caption(this, u"調査日"_s));
+    fields->addWidget(makeCaption(u"調査日"_s));
     fields->addWidget(DateTimePicker1);
     fields->addStretch(1);
     fields->addWidget(BunruiLb);
-    fields->addWidget(Caption(this, u"計"_s));
+    fields->addWidget(makeCaption(u"計"_s));
     fields->addWidget(LbGoukei1);
-    fields->addWidget(Caption(this, u"合計"_s));
+    fields->addWidget(makeCaption(u"合計"_s));
     fields->addWidget(LbGoukei2);
     auto* buttons = new QHBoxLayout;
     for (QToolButton* b : {NewMakeBtn, TmasCallBtn, TuikaBtn, ClearBtn, ZaikoSetBtn, HoukokuBtn, PhoneBtn})
         buttons->addWidget(b);
     buttons->addStretch(1);
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(4, 4, 4, 0);
-    lay->setSpacing(2);
-    lay->addLayout(fields);
-    lay->addLayout(buttons);
-    lay->addWidget(TInpSgFm1, 1);
-
-    WinPlace1 = new TWinPlace(this);
-    WinPlace1->setObjectName(u"WinPlace1"_s);
+    // 戻る (connected there) leaves the rows in the frame for the next visit; nothing is asked.
+    layOut({fields, buttons});
 
     connect(NewMakeBtn, &QToolButton::clicked, this, &TVtOrosiF::NewMakeBtnClick);
     connect(TmasCallBtn, &QToolButton::clicked, this, &TVtOrosiF::TmasCallBtnClick);
@@ -158,10 +120,6 @@ TVtOrosiF::TVtOrosiF(QWidget* parent) : QDialog(parent)
             PhoneCountHook()(this);
     });
     connect(TInpSgFm1, &TInpSgFm::SaveBtnClick, this, &TVtOrosiF::TInpSgFm1SaveBtnClick);
-    connect(TInpSgFm1, &TInpSgFm::BkColorCgBtnClick, this, &TVtOrosiF::TInpSgFm1BkColorCgBtnClick);
-    connect(TInpSgFm1, &TInpSgFm::HelpBtnClick, this, &TVtOrosiF::TInpSgFm1HelpBtnClick);
-    // 戻る: the rows stay in the frame for the next visit; nothing is asked.
-    connect(TInpSgFm1, &TInpSgFm::closeRequested, this, [this] { reject(); });
     connect(TInpSgFm1->SGridEx1, &TSGridEx::OnKeyDown, this, &TVtOrosiF::TInpSgFm1SGridEx1KeyDown);
     connect(tanaTukiCBox, &QComboBox::currentTextChanged, this, [this](const QString& t) {
         if (!showing_)
@@ -177,7 +135,6 @@ TVtOrosiF::TVtOrosiF(QWidget* parent) : QDialog(parent)
     });
     rules_->OnViewChanged = [this] { showState(); };
 
-    resize(1000, 640);
     FormCreate();
 }
 
@@ -191,43 +148,16 @@ QColor TVtOrosiF::DesignedColor()
     return QColor(222, 232, 244);
 }
 
-QColor TVtOrosiF::windowColor() const
-{
-    return palette().color(QPalette::Window);
-}
-
-void TVtOrosiF::setWindowColor(const QColor& c)
-{
-    SetWindowColor({this, TInpSgFm1}, c);
-}
-
 void TVtOrosiF::FormCreate()
 {
-    WinPlace1->RestorePlacement();
-    const int color = BkColorSetting.read();
-    setWindowColor(color < 0 ? DesignedColor() : TColorToQColor(color));
-    SetUpStocktakeGrid(TInpSgFm1->SGridEx1->grid());
-    TInpSgFm1->SGridEx1->grid().setRowCount(31);
-    TInpSgFm1->FmCreate(Section, SheetKind::Stocktake, StocktakeField::Category, false);
+    createSheet(SetUpStocktakeGrid, 31, SheetKind::Stocktake, StocktakeField::Category);
     rules_->FormCreate();
     updateHookButtons();
 }
 
 void TVtOrosiF::updateHookButtons()
 {
-    if (PrintSetupHook() && TablePrintHook())
-        TInpSgFm1->PrintShownHook = [this] { DenPrin1Click(); };
-    else
-        TInpSgFm1->PrintShownHook = nullptr;
-    if (PrintSetupHook() && TablePrintHook() && SelectTablesHook())
-        TInpSgFm1->PrintChosenHook = [this] { DenPrin2Click(); };
-    else
-        TInpSgFm1->PrintChosenHook = nullptr;
-    if (ScreenCopyHook())
-        TInpSgFm1->ScreenCopyHook = [this] { TInpSgFm1ScCopyBtnClick(); };
-    else
-        TInpSgFm1->ScreenCopyHook = nullptr;
-    TInpSgFm1->updateHookButtons();
+    offerFrameHooks(PrintSetupHook() && TablePrintHook(), bool(SelectTablesHook()));
     HoukokuBtn->setEnabled(bool(StockReportHook()));
     TuikaBtn->setEnabled(bool(SearchAddHook()));
     ZaikoSetBtn->setEnabled(bool(StockUpdateHook()));
@@ -235,19 +165,9 @@ void TVtOrosiF::updateHookButtons()
     PhoneBtn->setEnabled(bool(PhoneCountHook()));
 }
 
-void TVtOrosiF::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (!e->spontaneous()) {
-        updateHookButtons();
-        FormActivate();
-    }
-}
-
 void TVtOrosiF::FormActivate()
 {
-    if (!rules_->activate([this] { FormIniRead(); }))
-        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+    closeUnless(rules_->activate([this] { FormIniRead(); }));
 }
 
 void TVtOrosiF::FormIniRead()
@@ -287,8 +207,7 @@ void TVtOrosiF::FormDestroy()
     SettingsBatch batch; // the whole screen's settings in one write
     TInpSgFm1->FmDestroy();
     rules_->FormDestroy();
-    BkColorSetting.write(QColorToTColor(windowColor()));
-    WinPlace1->SavePlacement();
+    saveLook();
 }
 
 void TVtOrosiF::NewMakeBtnClick()
@@ -350,29 +269,4 @@ void TVtOrosiF::TInpSgFm1SGridEx1KeyDown(TSGridEx* sender, QKeyEvent* e)
 void TVtOrosiF::TInpSgFm1SGridEx1DblClick(QObject* sender)
 {
     TInpSgFm1->SGridEx1DblClick(sender);
-}
-
-void TVtOrosiF::TInpSgFm1BkColorCgBtnClick()
-{
-    setWindowColor(TInpSgFm1->BkColorChnge());
-}
-
-void TVtOrosiF::TInpSgFm1ScCopyBtnClick()
-{
-    if (ScreenCopyHook())
-        ScreenCopyHook()(this);
-}
-
-void TVtOrosiF::TInpSgFm1HelpBtnClick()
-{
-    ShowHelpTopic(u"HLP000028"_s);
-}
-
-void TVtOrosiF::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        e->accept();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }

@@ -2,9 +2,9 @@
 // TVtOrosiF ("Vt tanaorosi form"), the stocktake sheet screen: one grid row per surveyed item on
 // the sheet editor frame, the month, the responsible person and the survey date above it and the
 // two totals beside them. The rules (StocktakeRules) do the work; this is the face and the wiring.
+#include "sheet/SheetScreenFace.h"
 #include "stocktake/StocktakeRules.h"
 
-#include <QDialog>
 #include <functional>
 #include <memory>
 
@@ -13,11 +13,9 @@ class QDateEdit;
 class QKeyEvent;
 class QLabel;
 class QToolButton;
-class TInpSgFm;
 class TSGridEx;
-class TWinPlace;
 
-class TVtOrosiF : public QDialog {
+class TVtOrosiF : public SheetScreenFace {
     Q_OBJECT
 public:
     explicit TVtOrosiF(QWidget* parent = nullptr);
@@ -25,7 +23,6 @@ public:
 
     StocktakeRules& rules() { return *rules_; }
 
-    TInpSgFm* TInpSgFm1 = nullptr;
     QComboBox* tanaTukiCBox = nullptr;   // 棚卸月
     QComboBox* sManCbox = nullptr;       // 責任者
     QDateEdit* DateTimePicker1 = nullptr; // 調査日
@@ -39,11 +36,10 @@ public:
     QToolButton* ZaikoSetBtn = nullptr;  // 在庫更新
     QToolButton* HoukokuBtn = nullptr;   // 棚卸報告書
     QToolButton* PhoneBtn = nullptr;     // スマホで数える
-    TWinPlace* WinPlace1 = nullptr;
 
     // --- Event handlers ------------------------------------------------------------------------
     void FormCreate();
-    void FormActivate();
+    void FormActivate() override;
     void FormDestroy();
     void NewMakeBtnClick();
     void TmasCallBtnClick();
@@ -51,14 +47,11 @@ public:
     void ClearBtnClick();
     void ZaikoSetBtnClick();
     void HoukokuBtnClick();
-    void DenPrin1Click();
-    void DenPrin2Click();
+    void DenPrin1Click() override;
+    void DenPrin2Click() override;
     void TInpSgFm1SaveBtnClick();
     void TInpSgFm1SGridEx1KeyDown(TSGridEx* sender, QKeyEvent* e);
     void TInpSgFm1SGridEx1DblClick(QObject* sender);
-    void TInpSgFm1BkColorCgBtnClick();
-    void TInpSgFm1ScCopyBtnClick();
-    void TInpSgFm1HelpBtnClick();
 
     // Fills the combos and the cell control at the first activation.
     void FormIniRead();
@@ -66,8 +59,6 @@ public:
     void showState();
 
     static QColor DesignedColor();
-    QColor windowColor() const;
-    void setWindowColor(const QColor& c);
 
     // The pieces other screens provide connect here; while a hook is unset its button stays
     // disabled. What each receives is described at StocktakeRules.
@@ -82,12 +73,7 @@ public:
     static std::function<void()>& ItemMasterHook();
     // Counting with phones: opens the dialog that lets phones count into this sheet.
     static std::function<void(TVtOrosiF*)>& PhoneCountHook();
-    void updateHookButtons();
-
-protected:
-    void showEvent(QShowEvent* e) override;
-    // Escape belongs to the grid; it never closes the screen.
-    void keyPressEvent(QKeyEvent* e) override;
+    void updateHookButtons() override;
 
 private:
     std::unique_ptr<StocktakeRules> rules_;

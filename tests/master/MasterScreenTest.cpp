@@ -329,4 +329,17 @@ TEST_F(MasterScreen, SettingsAreWrittenWhenTheScreenIsDestroyed)
     EXPECT_EQ(grid().ColWidths(2), 150);
 }
 
+TEST_F(MasterScreen, ItsHelpAndScreenCopyAreItsOwn)
+{
+    open({Pork});
+    QList<QWidget*> copied;
+    TVtMasF::ScreenCopyHook() = [&](QWidget* w) { copied << w; };
+    screen->updateHookButtons();
+    screen->TInpSgFm1->ScCopyBtn->click();
+    TVtMasF::ScreenCopyHook() = nullptr;
+    EXPECT_EQ(copied, QList<QWidget*>{screen.get()});
+    screen->TInpSgFm1->HelpBtn->click();
+    EXPECT_EQ(driver.helpTopics, QStringList{u"HLP000030"_s});
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "master/MasterFixture.h"
 
 #include "base/Choices.h"
+#include "base/Settings.h"
 #include "base/TextConv.h"
 #include "controls/TrView.h"
 #include "order/VtOrdaF.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -84,6 +86,23 @@ TEST_F(OrderScreen, EnterGivesTheTotalAndEachPartnerKeepsItsRows)
     EXPECT_EQ(driver.askedCount(Kind::WorkMode), 0);
     EXPECT_EQ(CommaTextToList(screen->rules().data().PartnerRows.at(0).value(0)).value(OrderField::Total), u"12.5"_s);
     EXPECT_EQ(grid().Cells(OrderField::Total, 1), u"12.5"_s);
+}
+
+TEST_F(OrderScreen, ItsColourHelpAndScreenCopyAreItsOwn)
+{
+    screen = std::make_unique<TVtOrdaF>();
+    EXPECT_EQ(screen->windowColor(), TVtOrdaF::DesignedColor());
+    QList<QWidget*> copied;
+    TVtOrdaF::ScreenCopyHook() = [&](QWidget* w) { copied << w; };
+    screen->updateHookButtons();
+    screen->TInpSgFm1->ScCopyBtn->click();
+    TVtOrdaF::ScreenCopyHook() = nullptr;
+    EXPECT_EQ(copied, QList<QWidget*>{screen.get()});
+    screen->TInpSgFm1->HelpBtn->click();
+    EXPECT_EQ(driver.helpTopics, QStringList{u"HLP000029"_s});
+    screen->setWindowColor(QColor(10, 20, 30));
+    screen.reset();
+    EXPECT_EQ(ReadSettingInt(u"VtOrdaF"_s, u"BkColor"_s, -1), 10 + 256 * 20 + 65536 * 30);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "master/MasterFixture.h"
 
 #include "base/Choices.h"
+#include "base/Settings.h"
 #include "sheet/GridModel.h"
 #include "sheet/InpSgFm.h"
 #include "sheet/InplaceEditEx.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -85,6 +87,23 @@ TEST_F(StocktakeScreen, ACancelledWorkModeClosesTheScreen)
     QTest::qWait(50);
     EXPECT_FALSE(screen->isVisible());
     EXPECT_EQ(screen->windowTitle(), u"棚卸表"_s);
+}
+
+TEST_F(StocktakeScreen, ItsColourHelpAndScreenCopyAreItsOwn)
+{
+    screen = std::make_unique<TVtOrosiF>();
+    EXPECT_EQ(screen->windowColor(), TVtOrosiF::DesignedColor());
+    QList<QWidget*> copied;
+    TVtOrosiF::ScreenCopyHook() = [&](QWidget* w) { copied << w; };
+    screen->updateHookButtons();
+    screen->TInpSgFm1->ScCopyBtn->click();
+    TVtOrosiF::ScreenCopyHook() = nullptr;
+    EXPECT_EQ(copied, QList<QWidget*>{screen.get()});
+    screen->TInpSgFm1->HelpBtn->click();
+    EXPECT_EQ(driver.helpTopics, QStringList{u"HLP000028"_s});
+    screen->setWindowColor(QColor(10, 20, 30));
+    screen.reset();
+    EXPECT_EQ(ReadSettingInt(u"VtOrosiF"_s, u"BkColor"_s, -1), 10 + 256 * 20 + 65536 * 30);
 }
 
 } // namespace
