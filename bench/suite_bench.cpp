@@ -36,6 +36,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QImage>
 #include <QPainter>
@@ -398,8 +399,8 @@ void CategorySwitch(benchmark::State& state)
 BENCHMARK(CategorySwitch)->Arg(Small)->Arg(Large)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // --- Peak memory --------------------------------------------------------------------------------
-// A fresh copy of this program starts as the program does (menu, start-up data, screens), opens
-// the item master and reports its whole peak resident size.
+// A fresh copy of this program starts as the program does (menu, start-up data, the screens set
+// up to be built when first needed), opens the item master and reports its whole peak resident size.
 
 constexpr const char* PeakEnv = "STOCKLE_BENCH_PEAK";
 
@@ -431,7 +432,7 @@ void PeakChild(benchmark::State& state)
         UseOkDriver();
         SetProgramDir(programDir);
         std::unique_ptr<Screens> screens = CreateScreens(nullptr);
-        stage("screens and data");
+        stage("menu and data");
         screens->menu->show();
         QCoreApplication::processEvents();
         stage("menu shown");
@@ -536,6 +537,10 @@ void ColdStart(benchmark::State& state)
     const QString program = dir.filePath(QStringLiteral("stockle"));
     QFile::copy(QStringLiteral(STOCKLE_PROGRAM), program);
     QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // With its sounds, as delivered: the wave files and the player module that plays them.
+    const QDir delivered = QFileInfo(QStringLiteral(STOCKLE_PROGRAM)).dir();
+    for (const QString& name : delivered.entryList({QStringLiteral("*.wav"), QStringLiteral("*.WAV"), QStringLiteral("*.so")}, QDir::Files))
+        QFile::copy(delivered.filePath(name), dir.filePath(name));
     QDir().mkpath(dir.filePath(QStringLiteral("text")));
     for (const QString& name : QDir(QStringLiteral(STOCKLE_SOURCE_DIR "/assets/食材T")).entryList(QDir::Files))
         WriteSample(name, dir.filePath(QStringLiteral("text/") + name));
