@@ -6,10 +6,12 @@
 #include <QMutex>
 #include <QPromise>
 #include <QThread>
+#include <atomic>
 #include <memory>
 
 namespace {
 QMutex errorLock;
+std::atomic<bool> loadingStarted{false};
 QString& LastError()
 {
     static QString error;
@@ -46,6 +48,7 @@ QFuture<CreateSoundPlayerFn> SoundModuleLoading()
 #ifdef STOCKLE_SOUND_MODULE_DIR
         folders << QStringLiteral(STOCKLE_SOUND_MODULE_DIR);
 #endif
+        loadingStarted = true;
         auto promise = std::make_shared<QPromise<CreateSoundPlayerFn>>();
         QFuture<CreateSoundPlayerFn> future = promise->future();
         promise->start();
@@ -58,6 +61,12 @@ QFuture<CreateSoundPlayerFn> SoundModuleLoading()
         return future;
     }();
     return loading;
+}
+
+void WaitForSoundModule()
+{
+    if (loadingStarted)
+        SoundModuleLoading().waitForFinished();
 }
 
 QString SoundModuleError()

@@ -22,5 +22,8 @@ inline constexpr char SoundModuleName[] = "stockle_sound";
 // Loads the module once per process, on a thread of its own, the first time it is asked for;
 // the result is the entry, or null when the module cannot be loaded (sounds stay silent then).
 QFuture<CreateSoundPlayerFn> SoundModuleLoading();
+// Before the process ends: waits for a load that is under way, so that no library is still being
+// loaded while the program's own statics go.
+void WaitForSoundModule();
 // Where the module was looked for last, and why it could not be loaded (empty when it was).
 QString SoundModuleError();
