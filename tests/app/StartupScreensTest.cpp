@@ -12,6 +12,8 @@
 #include "dialogs/CompJFm.h"
 #include "dialogs/FormChFm.h"
 #include "master/VtMasF.h"
+#include "print/PrintCanvas.h"
+#include "print/PrintSettings.h"
 #include "order/VtOrdaF.h"
 #include "stocktake/VtOrosiF.h"
 #include "dialogs/PCalcF.h"
@@ -183,6 +185,26 @@ TEST_F(Startup, OnlyTheMenuIsBuiltAtStartTheOtherScreensWhenFirstNeeded)
     EXPECT_EQ(screens->calc.get(), calc);
     EXPECT_EQ(screens->calc.built(), calc);
     EXPECT_FALSE(screens->master.isBuilt());
+}
+
+TEST_F(Startup, ThePrintColoursKeptByTheBasicInformationAreReadWithoutItsScreen)
+{
+    // Every table print uses them, whether or not the basic information screen is ever opened.
+    PrintColours kept;
+    kept.wakColor = 0x123456;
+    kept.stpPrn = false;
+    CurrentPrintColours() = kept;
+    WritePrintColours(u"VtSysF"_s);
+    CurrentPrintColours() = PrintColours{};
+    auto screens = CreateScreens(nullptr);
+    EXPECT_FALSE(screens->sys.isBuilt());
+    EXPECT_EQ(CurrentPrintColours(), kept);
+    // A screen never opened writes nothing back at the end, so they stay as kept.
+    CurrentPrintColours() = PrintColours{};
+    screens.reset();
+    ReadPrintColours(u"VtSysF"_s);
+    EXPECT_EQ(CurrentPrintColours(), kept);
+    CurrentPrintColours() = PrintColours{};
 }
 
 TEST_F(Startup, TheItemMasterEntryBuildsAndShowsTheMasterOfTheSampleModally)
