@@ -126,8 +126,9 @@ TEST(InstanceGuard, AHolderThatIsKilledLeavesTheGuardFree)
     const QString name = QStringLiteral("stockle-test-killed");
     const QString path = InstanceGuard::lockPath(name);
     QProcess holder;
-    // -o: the lock stays with flock alone, not with the command it runs.
-    holder.start(QStringLiteral("flock"), {QStringLiteral("-n"), QStringLiteral("-o"), path, QStringLiteral("sleep"), QStringLiteral("30")});
+    // -o: the lock stays with flock alone, not with the command it runs; that command waits on
+    // its input and ends when the test closes it.
+    holder.start(QStringLiteral("flock"), {QStringLiteral("-n"), QStringLiteral("-o"), path, QStringLiteral("cat")});
     ASSERT_TRUE(holder.waitForStarted());
     const QDeadlineTimer deadline(10000);
     while (!InstanceGuard::isTaken(name) && !deadline.hasExpired())
