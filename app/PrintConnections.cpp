@@ -55,28 +55,29 @@ void ConnectPrinting(Screens& screens)
         PrintOrientation orientation = PrintOrientation::Portrait;
         return PrintSetupAsk(orientation, QApplication::activeWindow());
     };
-    if (screens.sys)
-        screens.sys->updateHookButtons();
-    if (TVtMasF* master = screens.master.get()) {
-        TVtMasF::TablePrintHook() = [master](const MasterTablePrint& job) {
-            TablePrint(*master->TInpSgFm1->SGridEx1, PrintOptions(job));
+    screens.sys.whenBuilt([](TVtSysF& sys) { sys.updateHookButtons(); });
+    // The tables to print are chosen in the category selection dialog over the tree.
+    TVtMasF::SelectTablesHook() = TableChoiceOver(&CategoryTree, 12);
+    // A screen's table prints exist once the screen does; its buttons follow them.
+    screens.master.whenBuilt([](TVtMasF& master) {
+        TVtMasF::TablePrintHook() = [m = &master](const MasterTablePrint& job) {
+            TablePrint(*m->TInpSgFm1->SGridEx1, PrintOptions(job));
         };
-        // The tables to print are chosen in the category selection dialog over the tree.
-        TVtMasF::SelectTablesHook() = TableChoiceOver(&CategoryTree, 12);
-        master->updateHookButtons();
-    }
+        master.updateHookButtons();
+    });
     TVtOrosiF::ScreenCopyHook() = screenCopy;
     TVtOrosiF::PrintSetupHook() = AskPrinter;
-    if (TVtOrosiF* stocktake = screens.stocktake.get()) {
-        TVtOrosiF::TablePrintHook() = [stocktake](const StocktakeTablePrint& job) {
+    TVtOrosiF::SelectTablesHook() = TableChoiceOver(&CategoryTree, 12);
+    screens.stocktake.whenBuilt([](TVtOrosiF& stocktake) {
+        TVtOrosiF::TablePrintHook() = [st = &stocktake](const StocktakeTablePrint& job) {
             TablePrintOptions o = PrintOptions(job);
             o.printedColumns = QSet<int>(job.columns.cbegin(), job.columns.cend());
-            TablePrint(*stocktake->TInpSgFm1->SGridEx1, o);
+            TablePrint(*st->TInpSgFm1->SGridEx1, o);
         };
-        TVtOrosiF::SelectTablesHook() = TableChoiceOver(&CategoryTree, 12);
-        stocktake->updateHookButtons();
-    }
-    ConnectOrderPrinting(screens.order.get());
+        stocktake.updateHookButtons();
+    });
+    ConnectOrderPrinting(screens.order.built());
+    screens.order.whenBuilt([](TVtOrdaF& order) { ConnectOrderPrinting(&order); });
 }
 
 void ConnectOrderPrinting(TVtOrdaF* order)

@@ -128,6 +128,10 @@ Screens::~Screens()
 {
     if (menu)
         menu->BeforeQuit = nullptr;
+    // Nothing may build a screen again once they go.
+    TVtMenuF::BeforeRestartHook() = nullptr;
+    TVtOrosiF::ItemMasterHook() = nullptr;
+    TVtOrdaF::ItemMasterHook() = nullptr;
     seleCode.reset();
     calc.reset();
     order.reset();
@@ -141,49 +145,49 @@ Screens::~Screens()
 std::unique_ptr<Screens> CreateScreens(RealDriver* driver)
 {
     auto screens = std::make_unique<Screens>();
+    Screens* s = screens.get();
     // 1. The main menu: it resolves the data folder before anything else is created.
     screens->menu = std::make_unique<TVtMenuF>();
     // 2. The basic information screen shows what start-up loads: the basic information, the
-    // category tree and the item master lines. Closing it with OK (registered, or a sample
-    // installed) restarts the program.
+    // category tree and the item master lines. They are loaded now, whether or not the screen is
+    // ever opened; so are the print colours it keeps, which every print uses.
     LoadStartupData();
-    screens->sys = std::make_unique<TVtSysF>();
-    TVtSysF* sys = screens->sys.get();
-    sys->rules().ChooseSample = [] { return ChooseSampleData(true); };
-    // The screen's three dialogs: partner entry, category tree editor, data reset.
-    sys->rules().EditPartnerLine = [](const QString& title, QString& line) { return EditPartnerLine(title, line); };
-    sys->rules().EditCategoryTree = [](TreeModel& tree, const QString& caption) {
-        return EditCategoryTree(tree, caption);
-    };
-    sys->rules().RunDataReset = [sys] {
-        BasicInfoRules& rules = sys->rules();
-        DataResetMarks marks;
-        if (!RunDataReset(rules.tree(), &marks))
-            return false;
-        // What the reset leaves to the screen: the parts it shows, cleared as marked.
-        if (marks.company)
-            rules.Company = rules.Department = EntityTexts{};
-        if (marks.managers)
-            rules.ManagersLines.clear();
-        if (marks.units)
-            rules.UnitsLines.clear();
-        if (marks.partners)
-            ClearGrid(rules.partners());
-        return true;
-    };
-    screens->menu->setScreen(MenuEntry::BasicInformation, [sys] { return sys->exec() == ModalOk ? 1 : 0; });
+    ReadPrintColours(QStringLiteral("VtSysF"));
+    // Closing it with OK (registered, or a sample installed) restarts the program.
+    screens->sys.whenBuilt([s](TVtSysF& sys) {
+        sys.rules().ChooseSample = [] { return ChooseSampleData(true); };
+        // The screen's three dialogs: partner entry, category tree editor, data reset.
+        sys.rules().EditPartnerLine = [](const QString& title, QString& line) { return EditPartnerLine(title, line); };
+        sys.rules().EditCategoryTree = [](TreeModel& tree, const QString& caption) {
+            return EditCategoryTree(tree, caption);
+        };
+        sys.rules().RunDataReset = [rulesOf = &sys] {
+            BasicInfoRules& rules = rulesOf->rules();
+            DataResetMarks marks;
+            if (!RunDataReset(rules.tree(), &marks))
+                return false;
+            // What the reset leaves to the screen: the parts it shows, cleared as marked.
+            if (marks.company)
+                rules.Company = rules.Department = EntityTexts{};
+            if (marks.managers)
+                rules.ManagersLines.clear();
+            if (marks.units)
+                rules.UnitsLines.clear();
+            if (marks.partners)
+                ClearGrid(rules.partners());
+            return true;
+        };
+        // Registering the basic information restarts the program: the item master and each sheet
+        // with unregistered work offer their own registration first.
+        sys.rules().BeforeRestart = [s] { return RegisterBeforeRestart(*s); };
+    });
+    screens->menu->setScreen(MenuEntry::BasicInformation, [s] { return s->sys->exec() == ModalOk ? 1 : 0; });
     // 4. The kitchen calculator, shown again for every question.
-    screens->calc = std::make_unique<TPCalcF>();
     // The search-and-add dialog of the sheets, shown again for every question.
-    screens->seleCode = std::make_unique<TPSeleCodeF>();
     // 6. The item master, opened from the menu's " マスタ－".
-    screens->master = std::make_unique<TVtMasF>();
-    TVtMasF* master = screens->master.get();
-    screens->menu->setScreen(MenuEntry::ItemMaster, [master] { return master->exec() == QDialog::Accepted ? 1 : 0; });
+    screens->menu->setScreen(MenuEntry::ItemMaster, [s] { return s->master->exec() == QDialog::Accepted ? 1 : 0; });
     // 7. The stocktake sheet, opened from " 棚　卸"; its 品目マスタ－保守 shows the item master.
-    screens->stocktake = std::make_unique<TVtOrosiF>();
-    TVtOrosiF* stocktake = screens->stocktake.get();
-    TVtOrosiF::ItemMasterHook() = [master] { master->exec(); };
+    TVtOrosiF::ItemMasterHook() = [s] { s->master->exec(); };
     // 在庫更新: the counted quantities confirmed into the master; 報告書: the stock summary report.
     TVtOrosiF::StockUpdateHook() = [](const QStringList& rows) { StocktakeToMaster(rows); };
     const auto report = [](TreeModel& tree, const QStringList& rows, int kind, const QString& total,
@@ -199,35 +203,30 @@ std::unique_ptr<Screens> CreateScreens(RealDriver* driver)
     TVtOrosiF::SearchAddHook() = searchAdd;
     // スマホで数える: the count server and its QR dialog, owned by the screen.
     TVtOrosiF::PhoneCountHook() = [](TVtOrosiF* screen) { PhoneCountDialog::Open(screen); };
-    screens->menu->setScreen(MenuEntry::Stocktake, [stocktake] { return stocktake->exec() == QDialog::Accepted ? 1 : 0; });
+    // Unregistered work of the sheets is kept in recovery files while it is typed.
+    screens->stocktake.whenBuilt([](TVtOrosiF& stocktake) { stocktake.rules().keepRecovery(); });
+    screens->menu->setScreen(MenuEntry::Stocktake, [s] { return s->stocktake->exec() == QDialog::Accepted ? 1 : 0; });
     // 8. The order sheet, opened from " 発　注"; its 品目マスタ－保守 shows the item master too.
-    screens->order = std::make_unique<TVtOrdaF>();
-    TVtOrdaF* order = screens->order.get();
-    TVtOrdaF::ItemMasterHook() = [master] { master->exec(); };
+    TVtOrdaF::ItemMasterHook() = [s] { s->master->exec(); };
     // 追加 and 在庫更新 of the order sheet: the same search and add, the confirmation list in mode 2.
     TVtOrdaF::SearchAddHook() = searchAdd;
     TVtOrdaF::StockUpdateHook() = [](const QString& status, QStringList& lines, int mode) {
         return ConfirmStockList(status, lines, mode);
     };
-    // Registering the basic information restarts the program: the item master and each sheet
-    // with unregistered work offer their own registration first.
-    sys->rules().BeforeRestart = [master, stocktake, order] {
-        return master->rules().RegisterBeforeQuit() && stocktake->rules().RegisterBeforeRestart()
-               && order->rules().RegisterBeforeRestart();
-    };
-    // Unregistered work of the sheets is kept in recovery files while it is typed.
-    stocktake->rules().keepRecovery();
-    order->rules().keepRecovery();
-    if (RecoveryKeeper* keeper = order->rules().recovery())
-        QObject::connect(order->TInpSgFm1->Memo1, &QPlainTextEdit::textChanged, keeper,
-                         [keeper] { keeper->noteChange(); });
-    screens->menu->BeforeQuit = [s = screens.get()] { return RegisterBeforeQuit(*s); };
+    screens->order.whenBuilt([](TVtOrdaF& order) {
+        order.rules().keepRecovery();
+        if (RecoveryKeeper* keeper = order.rules().recovery())
+            QObject::connect(order.TInpSgFm1->Memo1, &QPlainTextEdit::textChanged, keeper,
+                             [keeper] { keeper->noteChange(); });
+    });
+    screens->menu->BeforeQuit = [s] { return RegisterBeforeQuit(*s); };
     // So does the restart after a restore from the history.
-    TVtMenuF::BeforeRestartHook() = sys->rules().BeforeRestart;
-    screens->menu->setScreen(MenuEntry::Order, [order] { return order->exec() == QDialog::Accepted ? 1 : 0; });
+    TVtMenuF::BeforeRestartHook() = [s] { return RegisterBeforeRestart(*s); };
+    screens->menu->setScreen(MenuEntry::Order, [s] { return s->order->exec() == QDialog::Accepted ? 1 : 0; });
     if (driver) {
-        driver->RegisterDialog(KitchenCalcKind(), screens->calc->Handler());
-        driver->RegisterDialog(Kind::SearchAndAdd, screens->seleCode->Handler());
+        // The two dialogs are built on their first question.
+        driver->RegisterDialog(KitchenCalcKind(), [s](const Question& q) { return s->calc->Handler()(q); });
+        driver->RegisterDialog(Kind::SearchAndAdd, [s](const Question& q) { return s->seleCode->Handler()(q); });
         driver->RegisterDialog(EditItemRowKind(), RunEditItemRow);
         RegisterSheetDialogs(*driver);
         RegisterOrderDialogs(*driver);
@@ -257,13 +256,13 @@ QString ShownPath(const QString& path)
 
 QList<int> OfferRecoveredWork(Screens& screens)
 {
-    TVtOrosiF* stocktake = screens.stocktake.get();
-    TVtOrdaF* order = screens.order.get();
+    // A sheet is built only for work brought back to it.
+    Screens* s = &screens;
     const QList<RecoverySheet> sheets{
         {StocktakeRecoveryFile(), StocktakeRecoverySheet(), &ReadStocktakeRecovery,
-         [stocktake](const SheetRecovery& w) { stocktake->rules().setPendingRecovery(w); }, MenuEntry::Stocktake},
+         [s](const SheetRecovery& w) { s->stocktake->rules().setPendingRecovery(w); }, MenuEntry::Stocktake},
         {OrderRecoveryFile(), OrderRecoverySheet(), &ReadOrderRecovery,
-         [order](const SheetRecovery& w) { order->rules().setPendingRecovery(w); }, MenuEntry::Order},
+         [s](const SheetRecovery& w) { s->order->rules().setPendingRecovery(w); }, MenuEntry::Order},
     };
     QList<int> opened;
     for (const RecoverySheet& s : sheets) {
@@ -300,18 +299,28 @@ QList<int> OfferRecoveredWork(Screens& screens)
     return opened;
 }
 
+bool RegisterBeforeRestart(Screens& screens)
+{
+    // A screen never built holds nothing unregistered.
+    if (TVtMasF* master = screens.master.built(); master && !master->rules().RegisterBeforeQuit())
+        return false;
+    if (TVtOrosiF* stocktake = screens.stocktake.built(); stocktake && !stocktake->rules().RegisterBeforeRestart())
+        return false;
+    if (TVtOrdaF* order = screens.order.built(); order && !order->rules().RegisterBeforeRestart())
+        return false;
+    return true;
+}
+
 bool RegisterBeforeQuit(Screens& screens)
 {
-    if (!screens.master->rules().RegisterBeforeQuit())
+    if (!RegisterBeforeRestart(screens))
         return false;
-    if (!screens.stocktake->rules().RegisterBeforeRestart())
-        return false;
-    if (!screens.order->rules().RegisterBeforeRestart())
-        return false;
-    if (!screens.sys->rules().RegisterBeforeQuit())
+    if (TVtSysF* sys = screens.sys.built(); sys && !sys->rules().RegisterBeforeQuit())
         return false;
     // What stays unregistered is kept for the next start; if it cannot be, the user decides.
-    for (RecoveryKeeper* keeper : {screens.stocktake->rules().recovery(), screens.order->rules().recovery()}) {
+    TVtOrosiF* stocktake = screens.stocktake.built();
+    TVtOrdaF* order = screens.order.built();
+    for (RecoveryKeeper* keeper : {stocktake ? stocktake->rules().recovery() : nullptr, order ? order->rules().recovery() : nullptr}) {
         if (!keeper)
             continue;
         const QString error = keeper->flush();

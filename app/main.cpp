@@ -7,6 +7,7 @@
 #include "base/DataFolderLock.h"
 #include "base/InstanceGuard.h"
 #include "dialogs/RealDriver.h"
+#include "dialogs/SoundPlayer.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -50,6 +51,11 @@ int main(int argc, char** argv)
     }
 
     QApplication app(argc, argv);
+    // Whichever way main ends: a sound player still loading is waited for before the
+    // application goes.
+    struct SoundLoadWait {
+        ~SoundLoadWait() { WaitForSoundModule(); }
+    } soundLoadWait;
     InstallQtTranslation(app);
     QApplication::setApplicationName(QString::fromUtf16(AppTitle));
     QApplication::setApplicationDisplayName(QString::fromUtf16(AppTitle));

@@ -125,7 +125,9 @@ DataFolderLock::Result DataFolderLock::tryAcquire()
         if (fd >= 0) {
             const QByteArray content = Format(me);
             const bool written = ::write(fd, content.constData(), size_t(content.size())) == content.size();
-            ::fsync(fd);
+            // Not synced: the lock matters only while its process lives, and others see it once
+            // it is closed. After a power cut its holder is gone; an empty or lost lock file is
+            // taken for stale then (see isStale).
             ::close(fd);
             if (!written) {
                 error_ = QString::fromLocal8Bit(std::strerror(errno));

@@ -1,8 +1,37 @@
 #include "base/InstanceGuard.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QLockFile>
+#include <QFile>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+// An open description of the guard's file, or -1.
+int OpenGuardFile(const QString& path, int flags)
+{
+    int fd;
+    do
+        fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC, 0600);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// A lock on the file's open description: another process, or another description in this one,
+// cannot take it while this one holds it.
+bool LockWithoutWaiting(int fd, int how)
+{
+    int r;
+    do
+        r = ::flock(fd, how | LOCK_NB);
+    while (r != 0 && errno == EINTR);
+    return r == 0;
+}
+} // namespace
 
 QString InstanceGuard::lockPath(const QString& name)
 {
@@ -12,11 +41,7 @@ QString InstanceGuard::lockPath(const QString& name)
     return dir + u'/' + name + QStringLiteral(".lock");
 }
 
-InstanceGuard::InstanceGuard(const QString& name) : lock_(std::make_unique<QLockFile>(lockPath(name)))
-{
-    // Never stale by age: only a lock whose process has died is taken over.
-    lock_->setStaleLockTime(0);
-}
+InstanceGuard::InstanceGuard(const QString& name) : path_(lockPath(name)) {}
 
 InstanceGuard::~InstanceGuard()
 {
@@ -25,27 +50,45 @@ InstanceGuard::~InstanceGuard()
 
 bool InstanceGuard::tryAcquire()
 {
-    return lock_->isLocked() || lock_->tryLock(0);
+    if (fd_ >= 0)
+        return true;
+    const int fd = OpenGuardFile(path_, O_RDWR | O_CREAT);
+    if (fd < 0)
+        return false;
+    if (!LockWithoutWaiting(fd, LOCK_EX)) {
+        ::close(fd);
+        return false;
+    }
+    // Who holds it, for a person looking; the lock itself is what counts.
+    const QByteArray pid = QByteArray::number(QCoreApplication::applicationPid()) + '\n';
+    if (::ftruncate(fd, 0) == 0 && ::write(fd, pid.constData(), size_t(pid.size())) < 0) {
+        // Only information: the lock is held all the same.
+    }
+    fd_ = fd;
+    return true;
 }
 
 bool InstanceGuard::isHeld() const
 {
-    return lock_->isLocked();
+    return fd_ >= 0;
 }
 
 void InstanceGuard::release()
 {
-    if (lock_->isLocked())
-        lock_->unlock();
+    if (fd_ < 0)
+        return;
+    // The file stays: removing it could let a copy that opened it just before lock a file
+    // nobody else sees any more.
+    ::close(fd_);
+    fd_ = -1;
 }
 
 bool InstanceGuard::isTaken(const QString& name)
 {
-    QLockFile probe(lockPath(name));
-    probe.setStaleLockTime(0);
-    if (probe.tryLock(0)) {
-        probe.unlock();
+    const int fd = OpenGuardFile(lockPath(name), O_RDONLY);
+    if (fd < 0)
         return false;
-    }
-    return probe.error() == QLockFile::LockFailedError;
+    const bool free = LockWithoutWaiting(fd, LOCK_SH);
+    ::close(fd);
+    return !free;
 }

@@ -1,10 +1,8 @@
 #pragma once
-// The single-copy guard "EX_Mutex": a lock file in the user's runtime folder. The running copy
-// holds it for its whole life; a lock left by a copy that died is taken over.
+// The single-copy guard "EX_Mutex": a lock on a file in the user's runtime folder. The running
+// copy holds it for its whole life; the system drops it when that process ends, however it ends,
+// so a copy that died leaves nothing to take over. It guards no data: nothing of it is synced.
 #include <QString>
-#include <memory>
-
-class QLockFile;
 
 inline constexpr char16_t GuardName[] = u"EX_Mutex";
 
@@ -25,5 +23,6 @@ public:
     static QString lockPath(const QString& name);
 
 private:
-    std::unique_ptr<QLockFile> lock_;
+    QString path_;
+    int fd_ = -1;
 };

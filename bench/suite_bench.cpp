@@ -36,6 +36,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QImage>
 #include <QPainter>
@@ -398,8 +399,8 @@ void CategorySwitch(benchmark::State& state)
 BENCHMARK(CategorySwitch)->Arg(Small)->Arg(Large)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // --- Peak memory --------------------------------------------------------------------------------
-// A fresh copy of this program starts as the program does (menu, start-up data, screens), opens
-// the item master and reports its whole peak resident size.
+// A fresh copy of this program starts as the program does (menu, start-up data, the screens set
+// up to be built when first needed), opens the item master and reports its whole peak resident size.
 
 constexpr const char* PeakEnv = "STOCKLE_BENCH_PEAK";
 
@@ -431,7 +432,7 @@ void PeakChild(benchmark::State& state)
         UseOkDriver();
         SetProgramDir(programDir);
         std::unique_ptr<Screens> screens = CreateScreens(nullptr);
-        stage("screens and data");
+        stage("menu and data");
         screens->menu->show();
         QCoreApplication::processEvents();
         stage("menu shown");
@@ -489,7 +490,9 @@ BENCHMARK(PeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Wall time from starting the program to its report of the first paint (the shutdown after it
 // is not waited for); -1 when it never reported.
-double RunToFirstPaint(const char* program, double* cpu = nullptr)
+// `home` holds the child's own home, settings and runtime folders, so that another copy running
+// on the machine (its single-copy guard, its window placements) does not count.
+double RunToFirstPaint(const char* program, const std::string& home, double* cpu = nullptr)
 {
     int fds[2];
     if (pipe(fds) != 0)
@@ -499,6 +502,9 @@ double RunToFirstPaint(const char* program, double* cpu = nullptr)
     if (pid == 0) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         setenv("STOCKLE_QUIT_AFTER_PAINT", "1", 1);
+        setenv("HOME", home.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", (home + "/runtime").c_str(), 1);
         const int devnull = ::open("/dev/null", O_WRONLY);
         dup2(fds[1], 1);
         dup2(devnull, 2);
@@ -536,19 +542,28 @@ void ColdStart(benchmark::State& state)
     const QString program = dir.filePath(QStringLiteral("stockle"));
     QFile::copy(QStringLiteral(STOCKLE_PROGRAM), program);
     QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // With its sounds, as delivered: the wave files and the player module that plays them.
+    const QDir delivered = QFileInfo(QStringLiteral(STOCKLE_PROGRAM)).dir();
+    for (const QString& name : delivered.entryList({QStringLiteral("*.wav"), QStringLiteral("*.WAV"), QStringLiteral("*.so")}, QDir::Files))
+        QFile::copy(delivered.filePath(name), dir.filePath(name));
     QDir().mkpath(dir.filePath(QStringLiteral("text")));
     for (const QString& name : QDir(QStringLiteral(STOCKLE_SOURCE_DIR "/assets/食材T")).entryList(QDir::Files))
         WriteSample(name, dir.filePath(QStringLiteral("text/") + name));
     const std::string programPath = program.toStdString();
+    const QString home = dir.filePath(QStringLiteral("home"));
+    QDir().mkpath(home + QStringLiteral("/config"));
+    QDir().mkpath(home + QStringLiteral("/runtime"));
+    QFile::setPermissions(home + QStringLiteral("/runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const std::string homePath = home.toStdString();
     PairedSamples s;
     // One start of each first, so both find their libraries in the page cache.
-    RunToFirstPaint(STOCKLE_BARE_START);
-    RunToFirstPaint(programPath.c_str());
+    RunToFirstPaint(STOCKLE_BARE_START, homePath);
+    RunToFirstPaint(programPath.c_str(), homePath);
     CpuSamples cpu;
     for (auto _ : state) {
         double bareCpu = 0, realCpu = 0;
-        const double bare = RunToFirstPaint(STOCKLE_BARE_START, &bareCpu);
-        const double real = RunToFirstPaint(programPath.c_str(), &realCpu);
+        const double bare = RunToFirstPaint(STOCKLE_BARE_START, homePath, &bareCpu);
+        const double real = RunToFirstPaint(programPath.c_str(), homePath, &realCpu);
         cpu.floor.push_back(bareCpu);
         cpu.subject.push_back(realCpu);
         if (bare < 0 || real < 0) {

@@ -10,6 +10,7 @@
 #include "dialogs/PselDataSetF.h"
 #include "dialogs/PselectTvF.h"
 #include "dialogs/SelectTv.h"
+#include "dialogs/SoundPlayer.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -18,7 +19,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSoundEffect>
+#include <QFutureWatcher>
+#include <utility>
 
 namespace {
 QString programFolder()
@@ -50,7 +52,8 @@ RealDriver::RealDriver()
 
 RealDriver::~RealDriver()
 {
-    qDeleteAll(sounds_);
+    loading_.reset();
+    player_.reset();
     delete help_;
 }
 
@@ -69,23 +72,46 @@ Answer RealDriver::ask(const Question& question)
 
 void RealDriver::playSound(Sound, const QString& file)
 {
-    if (playing_)
-        playing_->stop();
-    playing_ = nullptr;
+    if (player_)
+        player_->stop();
+    pendingPath_.clear();
+    playingFile_.clear();
     if (file.isEmpty())
         return;
-    QSoundEffect* effect = sounds_.value(file);
-    if (!effect) {
-        const QString path = QDir(programFolder()).filePath(file);
-        if (!QFileInfo::exists(path))
-            return;
-        effect = new QSoundEffect;
-        effect->setSource(QUrl::fromLocalFile(path));
-        sounds_.insert(file, effect);
-    }
-    playing_ = effect;
+    const QString path = QDir(programFolder()).filePath(file);
+    if (!QFileInfo::exists(path))
+        return;
     playingFile_ = file;
-    effect->play();
+    if (player_) {
+        player_->play(path);
+        return;
+    }
+    pendingPath_ = path;
+    if (loading_)
+        return;
+    // The audio stack loads on a thread of its own; a start does not wait for it.
+    const QFuture<CreateSoundPlayerFn> module = SoundModuleLoading();
+    if (module.isFinished()) {
+        startPlayer(module.result());
+        return;
+    }
+    loading_ = std::make_unique<QFutureWatcher<CreateSoundPlayerFn>>();
+    QObject::connect(loading_.get(), &QFutureWatcherBase::finished, loading_.get(), [this] {
+        const CreateSoundPlayerFn create = loading_->result();
+        // Not here: the watcher is inside its own signal.
+        loading_.release()->deleteLater();
+        startPlayer(create);
+    });
+    loading_->setFuture(module);
+}
+
+void RealDriver::startPlayer(CreateSoundPlayerFn create)
+{
+    if (create && !player_)
+        player_.reset(create());
+    const QString path = std::exchange(pendingPath_, QString());
+    if (player_ && !path.isEmpty())
+        player_->play(path);
 }
 
 void RealDriver::movePointer(const QPoint& globalPos, const QString&)
@@ -100,7 +126,7 @@ QPoint RealDriver::pointerPos()
 
 QString RealDriver::playingFile() const
 {
-    return playing_ ? playingFile_ : QString();
+    return playingFile_;
 }
 
 HelpWindow* RealDriver::helpWindow() const

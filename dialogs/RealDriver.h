@@ -10,7 +10,10 @@
 #include <memory>
 
 class HelpWindow;
-class QSoundEffect;
+class SoundPlayer;
+template <typename T>
+class QFutureWatcher;
+using CreateSoundPlayerFn = SoundPlayer* (*)();
 
 class RealDriver : public InteractionDriver {
 public:
@@ -29,7 +32,8 @@ public:
     // A question of a kind nobody registered is answered "closed".
     Answer ask(const Question& question) override;
     // The file is looked for beside the program; a missing file or device is silent, and a new
-    // sound stops the one playing.
+    // sound stops the one playing. The player is loaded with the first sound there is a file
+    // for; that sound starts once it is (the latest one asked for meanwhile).
     void playSound(Sound sound, const QString& file) override;
     void movePointer(const QPoint& globalPos, const QString& target) override;
     QPoint pointerPos() override;
@@ -41,8 +45,12 @@ public:
 
 private:
     QHash<QString, Handler> handlers_;
-    QHash<QString, QSoundEffect*> sounds_;
-    QPointer<QSoundEffect> playing_;
+    void startPlayer(CreateSoundPlayerFn create);
+
+    std::unique_ptr<SoundPlayer> player_;
+    std::unique_ptr<QFutureWatcher<CreateSoundPlayerFn>> loading_;
+    // Asked for while the player loads.
+    QString pendingPath_;
     QString playingFile_;
     QPointer<HelpWindow> help_;
 };

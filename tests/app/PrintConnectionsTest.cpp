@@ -39,7 +39,7 @@ TEST_F(PrintConnections, TheItemMasterPrintsItsTableShownAndItsChosenTablesAsOne
     driver.answerButton(0);
     OfferSamplesOnFirstStart();
     auto screens = CreateScreens(nullptr);
-    ASSERT_TRUE(screens->master);
+    ASSERT_FALSE(screens->master.isBuilt()) << "built when first opened";
     ASSERT_FALSE(MasterList.isEmpty());
 
     {
@@ -93,7 +93,7 @@ TEST_F(PrintConnections, TheOrderSheetChoosesItsPartnersOverThePartnerTreeAndPri
     driver.answerButton(0);
     OfferSamplesOnFirstStart();
     auto screens = CreateScreens(nullptr);
-    ASSERT_TRUE(screens->order);
+    ASSERT_FALSE(screens->order.isBuilt()) << "built when first opened";
     // A new sheet derived from the master; every question answered OK.
     driver.answerKind(Kind::WorkMode, [](const Question&) { return Answer{OrderRules::NewSheet, {}, {}}; });
     driver.answerKind(Kind::Confirm, [](const Question&) { return Answer{0, {}, {}}; });

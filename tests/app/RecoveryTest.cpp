@@ -4,6 +4,7 @@
 #include "AppTestSupport.h"
 
 #include "app/Startup.h"
+#include "app/VtMenuF.h"
 #include "base/Choices.h"
 #include "base/DataFiles.h"
 #include "base/RowLine.h"
@@ -17,6 +18,7 @@
 #include "sheet/SheetRecovery.h"
 #include "stocktake/StocktakeFile.h"
 #include "stocktake/VtOrosiF.h"
+#include "support/WhenModal.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -123,12 +125,24 @@ TEST_F(Recovery, CountsOfAKilledStocktakeAreOfferedBackAndRestoredExactly)
 
     // The next start offers the work back; the sheet opens with it, without the work-mode question.
     start();
+    ASSERT_FALSE(screens->stocktake.isBuilt());
     const QList<int> opened = OfferRecoveredWork(*screens);
-    EXPECT_EQ(opened, QList<int>{int(MenuEntry::Stocktake)});
+    ASSERT_EQ(opened, QList<int>{int(MenuEntry::Stocktake)});
     EXPECT_EQ(confirmsWith(RecoveryOffer), 1);
-    screens->stocktake->FormActivate();
+    // The sheet was built for the work brought back; the menu opens it as the start-up does.
+    ASSERT_TRUE(screens->stocktake.isBuilt());
+    QStringList shown;
+    bool wasModal = false;
+    WhenModal([&](QWidget* w) {
+        wasModal = w == screens->stocktake.built();
+        shown = screens->stocktake->rules().flushedRows();
+        screens->stocktake->reject();
+    });
+    screens->menu->MMen(MenuEntry(opened.first()));
+    EXPECT_TRUE(wasModal);
     EXPECT_EQ(driver.askedCount(Kind::WorkMode), 0);
     // Exactly what was kept: the count typed after the last write is the one thing lost.
+    EXPECT_EQ(shown, counted);
     EXPECT_EQ(screens->stocktake->rules().flushedRows(), counted);
 
     // Registering removes the recovery file.
@@ -233,9 +247,14 @@ TEST_F(Recovery, OnlyWorkNewerThanItsRegistrationIsOffered)
 TEST_F(Recovery, QuittingAsksOnlyTheScreensWithUnregisteredChanges)
 {
     start();
-    // Nothing opened, nothing changed: nothing is asked.
+    // Nothing opened, nothing changed: nothing is asked, and asking builds no screen.
     EXPECT_TRUE(RegisterBeforeQuit(*screens));
+    EXPECT_TRUE(RegisterBeforeRestart(*screens));
     EXPECT_EQ(driver.askedCount(Kind::Confirm), 0);
+    EXPECT_FALSE(screens->master.isBuilt());
+    EXPECT_FALSE(screens->stocktake.isBuilt());
+    EXPECT_FALSE(screens->order.isBuilt());
+    EXPECT_FALSE(screens->sys.isBuilt());
 
     // Opened and left as they were: still nothing.
     TVtMasF* master = screens->master.get();
@@ -287,6 +306,34 @@ TEST_F(Recovery, QuittingAsksOnlyTheScreensWithUnregisteredChanges)
     driver.clear();
     EXPECT_TRUE(RegisterBeforeQuit(*screens));
     EXPECT_EQ(driver.askedCount(Kind::Confirm), 0);
+}
+
+TEST_F(Recovery, ARestartAsksOnlyTheSheetsThatWereOpened)
+{
+    start();
+    ASSERT_TRUE(bool(TVtMenuF::BeforeRestartHook()));
+    EXPECT_TRUE(TVtMenuF::BeforeRestartHook()());
+    EXPECT_EQ(driver.askedCount(Kind::Confirm), 0);
+    EXPECT_FALSE(screens->master.isBuilt());
+    EXPECT_FALSE(screens->stocktake.isBuilt());
+    EXPECT_FALSE(screens->order.isBuilt());
+
+    // A counted stocktake asks its question; NO lets the restart go on, the count kept.
+    screens->stocktake->FormActivate();
+    count(1, u"5"_s);
+    driver.clear();
+    answer = 1;
+    EXPECT_TRUE(TVtMenuF::BeforeRestartHook()());
+    EXPECT_EQ(confirmsWith(RegisterStocktake), 1);
+    EXPECT_EQ(confirmsWith(RegisterMaster), 0);
+    EXPECT_FALSE(screens->master.isBuilt());
+    EXPECT_FALSE(screens->order.isBuilt());
+    // The basic information screen's own restart asks the same screens.
+    driver.clear();
+    ASSERT_TRUE(bool(screens->sys->rules().BeforeRestart));
+    EXPECT_TRUE(screens->sys->rules().BeforeRestart());
+    EXPECT_EQ(confirmsWith(RegisterStocktake), 1);
+    EXPECT_FALSE(screens->master.isBuilt());
 }
 
 TEST_F(Recovery, TheMenusEndWaitsWhenAWantedRegistrationCannotBeDone)

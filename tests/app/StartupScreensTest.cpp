@@ -12,6 +12,12 @@
 #include "dialogs/CompJFm.h"
 #include "dialogs/FormChFm.h"
 #include "master/VtMasF.h"
+#include "print/PrintCanvas.h"
+#include "print/PrintSettings.h"
+#include "order/VtOrdaF.h"
+#include "stocktake/VtOrosiF.h"
+#include "dialogs/PCalcF.h"
+#include "support/WhenModal.h"
 #include "sheet/GridUtils.h"
 #include "sheet/InpSgFm.h"
 #include "sheet/SGridEx.h"
@@ -156,36 +162,121 @@ TEST_F(Startup, ABrokenMasterIsReportedAndNeverWrittenOver)
     EXPECT_EQ(f.readAll(), broken);
 }
 
-TEST_F(Startup, ScreensAreCreatedWithTheMenuFirst)
-{
-    auto screens = CreateScreens(nullptr);
-    ASSERT_TRUE(screens->menu);
-    ASSERT_TRUE(screens->calc);
-    EXPECT_EQ(DataDir, QDir(dir->path()).filePath(u"text"_s));
-}
-
-TEST_F(Startup, TheItemMasterEntryShowsTheMasterOfTheSampleModally)
+TEST_F(Startup, OnlyTheMenuIsBuiltAtStartTheOtherScreensWhenFirstNeeded)
 {
     copySample(u"食材T"_s);
     driver.answerButton(0);
     OfferSamplesOnFirstStart();
     auto screens = CreateScreens(nullptr);
-    ASSERT_TRUE(screens->master);
-    TVtMasF* master = screens->master.get();
+    ASSERT_TRUE(screens->menu);
+    EXPECT_EQ(DataDir, QDir(dir->path()).filePath(u"text"_s));
+    // The start-up data are loaded all the same.
+    EXPECT_FALSE(TanaBase.Company.Name.isEmpty());
+    EXPECT_GT(MasterList.size(), 10);
+    EXPECT_FALSE(screens->sys.isBuilt());
+    EXPECT_FALSE(screens->calc.isBuilt());
+    EXPECT_FALSE(screens->seleCode.isBuilt());
+    EXPECT_FALSE(screens->master.isBuilt());
+    EXPECT_FALSE(screens->stocktake.isBuilt());
+    EXPECT_FALSE(screens->order.isBuilt());
+    // Built once, then the same screen every time.
+    TPCalcF* calc = screens->calc.get();
+    ASSERT_TRUE(calc);
+    EXPECT_EQ(screens->calc.get(), calc);
+    EXPECT_EQ(screens->calc.built(), calc);
+    EXPECT_FALSE(screens->master.isBuilt());
+}
+
+TEST_F(Startup, ThePrintColoursKeptByTheBasicInformationAreReadWithoutItsScreen)
+{
+    // Every table print uses them, whether or not the basic information screen is ever opened.
+    PrintColours kept;
+    kept.wakColor = 0x123456;
+    kept.stpPrn = false;
+    CurrentPrintColours() = kept;
+    WritePrintColours(u"VtSysF"_s);
+    CurrentPrintColours() = PrintColours{};
+    auto screens = CreateScreens(nullptr);
+    EXPECT_FALSE(screens->sys.isBuilt());
+    EXPECT_EQ(CurrentPrintColours(), kept);
+    // A screen never opened writes nothing back at the end, so they stay as kept.
+    CurrentPrintColours() = PrintColours{};
+    screens.reset();
+    ReadPrintColours(u"VtSysF"_s);
+    EXPECT_EQ(CurrentPrintColours(), kept);
+    CurrentPrintColours() = PrintColours{};
+}
+
+TEST_F(Startup, TheItemMasterEntryBuildsAndShowsTheMasterOfTheSampleModally)
+{
+    copySample(u"食材T"_s);
+    driver.answerButton(0);
+    OfferSamplesOnFirstStart();
+    auto screens = CreateScreens(nullptr);
+    ASSERT_FALSE(screens->master.isBuilt());
     const QStringList before = MasterList;
+    TVtMasF* master = nullptr;
     bool wasModal = false;
     int shownRows = 0;
-    QTimer::singleShot(0, master, [&] {
-        wasModal = QApplication::activeModalWidget() == master;
+    WhenModal([&](QWidget* w) {
+        master = screens->master.built();
+        ASSERT_TRUE(master);
+        wasModal = w == master;
         shownRows = LastUsedRow(master->TInpSgFm1->SGridEx1->grid());
         master->TInpSgFm1->FormAbortBtn->click();
     });
     screens->menu->MMen(MenuEntry::ItemMaster);
+    ASSERT_TRUE(master);
     EXPECT_TRUE(wasModal);
     EXPECT_EQ(shownRows, before.size());
     EXPECT_FALSE(master->isVisible());
     EXPECT_EQ(MasterList.size(), before.size());
     EXPECT_EQ(driver.askedCount(Kind::Notice), 0) << driver.last().lines.join(u' ').toStdString();
+    // The second visit shows the same screen again.
+    TVtMasF* again = nullptr;
+    WhenModal([&](QWidget* w) {
+        again = qobject_cast<TVtMasF*>(w);
+        w->close();
+    });
+    screens->menu->MMen(MenuEntry::ItemMaster);
+    EXPECT_EQ(again, master);
+}
+
+TEST_F(Startup, TheSheetsItemMasterHooksShowAMasterNeverOpened)
+{
+    copySample(u"食材T"_s);
+    driver.answerButton(0);
+    OfferSamplesOnFirstStart();
+    auto screens = CreateScreens(nullptr);
+    struct Case {
+        const char* sheet;
+        std::function<void()>* hook;
+    };
+    const Case cases[] = {{"stocktake", &TVtOrosiF::ItemMasterHook()}, {"order", &TVtOrdaF::ItemMasterHook()}};
+    for (const Case& c : cases) {
+        // Each case starts from a program whose master was never built.
+        screens.reset();
+        screens = CreateScreens(nullptr);
+        ASSERT_FALSE(screens->master.isBuilt()) << c.sheet;
+        ASSERT_TRUE(bool(*c.hook)) << c.sheet;
+        int shownRows = -1;
+        WhenModal([&](QWidget* w) {
+            TVtMasF* master = screens->master.built();
+            EXPECT_EQ(w, master) << c.sheet;
+            if (master)
+                shownRows = LastUsedRow(master->TInpSgFm1->SGridEx1->grid());
+            w->close();
+        });
+        (*c.hook)();
+        EXPECT_EQ(shownRows, MasterList.size()) << c.sheet;
+        EXPECT_FALSE(screens->stocktake.isBuilt()) << c.sheet;
+        EXPECT_FALSE(screens->order.isBuilt()) << c.sheet;
+    }
+    // Gone with the screens: nothing can build a master of screens that no longer exist.
+    screens.reset();
+    EXPECT_FALSE(bool(TVtOrosiF::ItemMasterHook()));
+    EXPECT_FALSE(bool(TVtOrdaF::ItemMasterHook()));
+    EXPECT_FALSE(bool(TVtMenuF::BeforeRestartHook()));
 }
 
 TEST_F(Startup, TheBasicInformationEntryRestartsOnlyAfterRegistering)
@@ -194,10 +285,11 @@ TEST_F(Startup, TheBasicInformationEntryRestartsOnlyAfterRegistering)
     driver.answerButton(0);
     OfferSamplesOnFirstStart();
     auto screens = CreateScreens(nullptr);
-    ASSERT_TRUE(screens->sys);
-    TVtSysF* sys = screens->sys.get();
+    ASSERT_FALSE(screens->sys.isBuilt());
     QString shown;
-    QTimer::singleShot(0, sys, [&] {
+    WhenModal([&](QWidget* w) {
+        TVtSysF* sys = screens->sys.built();
+        ASSERT_EQ(w, sys);
         shown = sys->CompJFm1->MeCName->text();
         sys->TFormChFm1->FormAbortBtn->click();
     });
@@ -205,10 +297,14 @@ TEST_F(Startup, TheBasicInformationEntryRestartsOnlyAfterRegistering)
     EXPECT_EQ(shown, TanaBase.Company.Name);
     EXPECT_TRUE(started.isEmpty());
     driver.answerButton(0);
-    QTimer::singleShot(0, sys, [&] { sys->TFormChFm1->SaveBtn->click(); });
+    WhenModal([&](QWidget*) { screens->sys->TFormChFm1->SaveBtn->click(); });
     screens->menu->MMen(MenuEntry::BasicInformation);
     EXPECT_EQ(started.size(), 3);
     EXPECT_EQ(driver.askedCount(Kind::Notice), 0) << driver.last().lines.join(u' ').toStdString();
+    // Its restart asked no screen that was never opened.
+    EXPECT_FALSE(screens->master.isBuilt());
+    EXPECT_FALSE(screens->stocktake.isBuilt());
+    EXPECT_FALSE(screens->order.isBuilt());
 }
 
 } // namespace

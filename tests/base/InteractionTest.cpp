@@ -4,7 +4,9 @@
 #include "support/ScriptedDriver.h"
 
 #include <QFile>
+#include <QDeadlineTimer>
 #include <QProcess>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -95,7 +97,7 @@ TEST(InstanceGuard, OneHolderAtATime)
     InstanceGuard first(name);
     ASSERT_TRUE(first.tryAcquire());
     EXPECT_TRUE(InstanceGuard::isTaken(name));
-    // Another process would fail; within one process QLockFile refuses a second lock as well.
+    // Another process would fail; within one process a second guard is refused as well.
     InstanceGuard second(name);
     EXPECT_FALSE(second.tryAcquire());
     first.release();
@@ -115,6 +117,29 @@ TEST(InstanceGuard, LockOfADeadProcessIsTakenOver)
     lock.write(QByteArray::number(deadPid > 0 ? deadPid : 999999) + "\nstockle\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     lock.close();
     InstanceGuard guard(name);
+    EXPECT_TRUE(guard.tryAcquire());
+}
+
+TEST(InstanceGuard, AHolderThatIsKilledLeavesTheGuardFree)
+{
+    // Another process holds the guard's file locked, then dies without any clean-up.
+    const QString name = QStringLiteral("stockle-test-killed");
+    const QString path = InstanceGuard::lockPath(name);
+    QProcess holder;
+    // -o: the lock stays with flock alone, not with the command it runs; that command waits on
+    // its input and ends when the test closes it.
+    holder.start(QStringLiteral("flock"), {QStringLiteral("-n"), QStringLiteral("-o"), path, QStringLiteral("cat")});
+    ASSERT_TRUE(holder.waitForStarted());
+    const QDeadlineTimer deadline(10000);
+    while (!InstanceGuard::isTaken(name) && !deadline.hasExpired())
+        QThread::msleep(10);
+    ASSERT_TRUE(InstanceGuard::isTaken(name));
+    InstanceGuard guard(name);
+    EXPECT_FALSE(guard.tryAcquire());
+    holder.kill();
+    ASSERT_TRUE(holder.waitForFinished());
+    // Its end released the lock: nothing left over to judge or take over.
+    EXPECT_FALSE(InstanceGuard::isTaken(name));
     EXPECT_TRUE(guard.tryAcquire());
 }
 

@@ -1,11 +1,14 @@
 #include "base/DataFiles.h"
 #include "dialogs/HelpWindow.h"
 #include "dialogs/RealDriver.h"
+#include "dialogs/SoundPlayer.h"
 
 #include "support/ScriptedDriver.h"
 
 #include <QDialog>
+#include <QCoreApplication>
 #include <QFile>
+#include <QFuture>
 #include "support/WhenModal.h"
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -119,6 +122,34 @@ TEST(RealDriver, SoundsAreQuietWhenMissing)
     driver.playSound(Sound::Ok, QStringLiteral("wOK.wav"));
     driver.playSound(Sound::Refused, QStringLiteral("missing.wav"));
     EXPECT_EQ(driver.playingFile(), QString());
+    ResetDataFiles();
+}
+
+TEST(RealDriver, TheWavePlayerModuleLoadsForTheFirstSoundWithAFile)
+{
+    QTemporaryDir dir;
+    SetProgramDir(dir.path());
+    ASSERT_TRUE(QFile::copy(binDir() + QStringLiteral("/wOK.wav"), dir.filePath(QStringLiteral("wOK.wav"))));
+    {
+        RealDriver driver;
+        driver.playSound(Sound::Ok, QStringLiteral("wOK.wav"));
+        EXPECT_EQ(driver.playingFile(), QStringLiteral("wOK.wav"));
+        QFuture<CreateSoundPlayerFn> loading = SoundModuleLoading();
+        loading.waitForFinished();
+        ASSERT_TRUE(loading.result()) << SoundModuleError().toStdString();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(driver.playingFile(), QStringLiteral("wOK.wav"));
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(maps.readAll().contains(SoundModuleName));
+    }
+    // A driver made once the module is there plays at once, and a second one as well.
+    RealDriver later;
+    later.playSound(Sound::Ok, QStringLiteral("wOK.wav"));
+    later.playSound(Sound::Ok, QStringLiteral("wOK.wav"));
+    EXPECT_EQ(later.playingFile(), QStringLiteral("wOK.wav"));
+    later.playSound(Sound::Cancelled, QString());
+    EXPECT_EQ(later.playingFile(), QString());
     ResetDataFiles();
 }
 
