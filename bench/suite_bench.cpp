@@ -463,7 +463,9 @@ void PeakMemory(benchmark::State& state)
             setenv(PeakEnv, env.c_str(), 1);
             const int devnull = ::open("/dev/null", O_WRONLY);
             dup2(devnull, 1);
-            dup2(devnull, 2);
+            // The resident sizes along the way (STOCKLE_BENCH_PEAK_STAGES) stay on stderr.
+            if (!std::getenv("STOCKLE_BENCH_PEAK_STAGES"))
+                dup2(devnull, 2);
             execl("/proc/self/exe", "stockle_bench", "--benchmark_filter=^PeakChild/", nullptr);
             _exit(127);
         }

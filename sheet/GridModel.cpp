@@ -203,6 +203,13 @@ void GridModel::setRowLine(int row, const QString& line, int number)
     rows_.setLine(row, line, number);
 }
 
+void GridModel::setRowLines(int first, const QStringList& lines)
+{
+    if (first < 0 || first + lines.size() > rowCount_)
+        return;
+    rows_.setLines(first, lines);
+}
+
 void GridModel::setRowNumber(int row, int number, int width)
 {
     if (row < 0 || row >= rowCount_)

@@ -276,6 +276,15 @@ public:
     // the row's cells are read or written, so a grid can take a whole sheet for little more than
     // the lines themselves.
     void setRowLine(int row, const QString& line, int number);
+    // setRowLine(first + k, lines[k], first + k) for every line (bulk), sharing the list itself:
+    // filling takes the same time whatever the lines hold, and the grid adds one reference to the
+    // list, not one per line.
+    void setRowLines(int first, const QStringList& lines);
+    // Rows from..to−1, filled by setRowLines, hold their own row lines with text: the caller saw
+    // holdsRowLine true for these very lines under the present column shape.
+    void markOwnRowLines(int from, int to) { rows_.markOwnLines(from, to); }
+    // Whether the rows still share this very list (filled by setRowLines); for tests and measurements.
+    bool sharesRowLines(const QStringList& lines) const { return rows_.sharesLines(lines); }
     // The first fixed column of a row shows `number` (≥ 0) right-aligned in `width` characters (bulk).
     void setRowNumber(int row, int number, int width);
     // Empties the data cells of a row (bulk).

@@ -96,69 +96,162 @@ void FillDataCells(QList<QString>& cells, int fixedCols, const QString& line)
 
 } // namespace
 
-GridRowStore::GridRowStore(int rows, int cols, int fixedCols) : rows_(size_t(rows)), cols_(cols), fixedCols_(fixedCols) {}
+GridRowStore::GridRowStore(int rows, int cols, int fixedCols) : slots_(size_t(rows)), cols_(cols), fixedCols_(fixedCols) {}
+
+const QString& GridRowStore::lineOf(const Slot& s) const
+{
+    static const QString none;
+    if (isShared(s))
+        return shared_.at(s.ref);
+    if (hasExtra(s))
+        return extraOf(s).line;
+    return none;
+}
+
+bool GridRowStore::ownLineOf(Slot& s) const
+{
+    if (isShared(s)) {
+        // Looked at once, the first time it matters: filling reads no line.
+        if (s.plain == PlainUnknown) {
+            const QString& line = shared_.at(s.ref);
+            s.plain = HasText(line) && IsPlainRowLine(line, cols_ - fixedCols_) ? PlainYes : PlainNo;
+        }
+        return s.plain == PlainYes;
+    }
+    return hasExtra(s) && extraOf(s).ownLine;
+}
+
+GridRowStore::Extra& GridRowStore::makeExtra(Slot& s) const
+{
+    std::int32_t index;
+    if (!freeExtras_.empty()) {
+        index = freeExtras_.back();
+        freeExtras_.pop_back();
+    } else {
+        index = std::int32_t(extras_.size());
+        extras_.emplace_back();
+    }
+    Extra& e = extras_[size_t(index)];
+    if (isShared(s)) {
+        e.line = shared_.at(s.ref);
+        e.ownLine = ownLineOf(s);
+        dropShared(s);
+    }
+    s.ref = -2 - index;
+    return e;
+}
+
+void GridRowStore::dropShared(Slot& s) const
+{
+    s.ref = NoLine;
+    s.plain = PlainUnknown;
+    // The last row showing the list lets go of it: the sheet's own list is no longer shared.
+    if (--sharedRows_ == 0)
+        shared_ = QStringList();
+}
+
+void GridRowStore::release(Slot& s) const
+{
+    if (isShared(s)) {
+        dropShared(s);
+    } else if (hasExtra(s)) {
+        const std::int32_t index = -2 - s.ref;
+        extras_[size_t(index)] = Extra();
+        s.ref = NoLine;
+        if (freeExtras_.size() + 1 == extras_.size()) {
+            extras_.clear();
+            freeExtras_.clear();
+        } else {
+            freeExtras_.push_back(index);
+        }
+    }
+}
 
 void GridRowStore::resize(int rows)
 {
-    // Each dropped row releases its line.
-    constexpr size_t ahead = 8;
-    for (size_t r = size_t(rows); r < rows_.size(); ++r) {
-        if (r + ahead < rows_.size())
-            PrefetchLine(rows_[r + ahead].line);
-        rows_[r].line = QString();
-    }
-    rows_.resize(size_t(rows));   // blank rows: no line, no number
+    // Each dropped row releases its line; a shared line is only counted off.
+    for (size_t r = size_t(rows); r < slots_.size(); ++r)
+        if (slots_[r].ref != NoLine)
+            release(slots_[r]);
+    slots_.resize(size_t(rows));   // blank rows: no line, no number
 }
 
 void GridRowStore::insertBlank(int index)
 {
-    rows_.insert(rows_.begin() + index, Row{});
+    slots_.insert(slots_.begin() + index, Slot{});
 }
 
 void GridRowStore::erase(int index)
 {
-    rows_.erase(rows_.begin() + index);
+    release(slots_[size_t(index)]);
+    slots_.erase(slots_.begin() + index);
 }
 
-void GridRowStore::cut(Row& r) const
+QList<QString>& GridRowStore::cells(int row) const
+{
+    Slot& s = slots_[size_t(row)];
+    if (!hasExtra(s) || !extraOf(s).split)
+        cut(s);
+    else if (extraOf(s).readOnly)
+        forgetLine(extraOf(s));
+    return *extraOf(s).cells;
+}
+
+const QList<QString>& GridRowStore::readCells(int row) const
+{
+    Slot& s = slots_[size_t(row)];
+    if (!hasExtra(s) || !extraOf(s).split)
+        cutForReading(s);
+    return *extraOf(s).cells;
+}
+
+void GridRowStore::cut(Slot& s) const
 {
     QList<QString> cells(cols_);
-    if (fixedCols_ > 0 && r.number >= 0)
-        cells[0] = NumberText(r.number, r.numberWidth);
-    FillDataCells(cells, fixedCols_, r.line);
-    r.cells = std::make_unique<QList<QString>>(std::move(cells));
-    forgetLine(r);
-    r.split = true;
+    if (fixedCols_ > 0 && s.number >= 0)
+        cells[0] = NumberText(s.number, s.numberWidth);
+    if (!hasExtra(s))
+        makeExtra(s);
+    Extra& e = extraOf(s);
+    FillDataCells(cells, fixedCols_, e.line);
+    e.cells = std::make_unique<QList<QString>>(std::move(cells));
+    forgetLine(e);
+    e.split = true;
 }
 
-void GridRowStore::cutForReading(Row& r) const
+void GridRowStore::cutForReading(Slot& s) const
 {
-    QString line = r.line;
-    const bool ownLine = r.ownLine;
-    cut(r);
-    r.line = std::move(line);
-    r.ownLine = ownLine;
-    r.readOnly = true;
+    if (!hasExtra(s))
+        makeExtra(s);
+    QString line = extraOf(s).line;
+    const bool ownLine = extraOf(s).ownLine;
+    cut(s);
+    Extra& e = extraOf(s);
+    e.line = std::move(line);
+    e.ownLine = ownLine;
+    e.readOnly = true;
 }
 
 void GridRowStore::cutAll()
 {
-    for (Row& r : rows_) {
-        // A row without line and number is blank under any shape.
-        if (!r.split && (!r.line.isEmpty() || r.number >= 0))
-            cut(r);
-        // Under another shape the line may no longer be the row's line.
-        else if (r.readOnly)
-            forgetLine(r);
+    for (Slot& s : slots_) {
+        if (hasExtra(s) && extraOf(s).split) {
+            // Under another shape the line may no longer be the row's line.
+            if (extraOf(s).readOnly)
+                forgetLine(extraOf(s));
+        } else if (!lineOf(s).isEmpty() || s.number >= 0) {
+            // A row without line and number is blank under any shape.
+            cut(s);
+        }
     }
 }
 
 void GridRowStore::setColCount(int cols)
 {
     cutAll();
-    for (Row& r : rows_)
-        if (r.split)
-            r.cells->resize(cols);
+    for (Extra& e : extras_)
+        if (e.split)
+            e.cells->resize(cols);
     cols_ = cols;
 }
 
@@ -171,50 +264,108 @@ void GridRowStore::setFixedCols(int fixedCols)
 void GridRowStore::removeColumn(int col)
 {
     cutAll();
-    for (Row& r : rows_)
-        if (r.split)
-            r.cells->removeAt(col);
+    for (Extra& e : extras_)
+        if (e.split)
+            e.cells->removeAt(col);
     --cols_;
+}
+
+bool GridRowStore::refillCut(Slot& s, const QString& line, int number)
+{
+    Extra& e = extraOf(s);
+    // Fixed cells the line does not replace stay; only a row without any can drop its cells.
+    bool keepFixed = false;
+    for (int k = number >= 0 ? 1 : 0; k < fixedCols_; ++k)
+        keepFixed = keepFixed || !e.cells->at(k).isEmpty();
+    if (!keepFixed)
+        return false;
+    if (e.readOnly)
+        forgetLine(e);
+    if (number >= 0)
+        (*e.cells)[0] = NumberText(number, 0);
+    FillDataCells(*e.cells, fixedCols_, line);
+    return true;
 }
 
 void GridRowStore::setLine(int row, const QString& line, int number)
 {
-    Row& r = rows_[size_t(row)];
+    Slot& s = slots_[size_t(row)];
     if (fixedCols_ == 0)
         number = -1;
-    if (r.split) {
-        // Fixed cells the line does not replace stay; only a row without any can drop its cells.
-        bool keepFixed = false;
-        for (int k = number >= 0 ? 1 : 0; k < fixedCols_; ++k)
-            keepFixed = keepFixed || !r.cells->at(k).isEmpty();
-        if (keepFixed) {
-            if (r.readOnly)
-                forgetLine(r);
-            if (number >= 0)
-                (*r.cells)[0] = NumberText(number, 0);
-            FillDataCells(*r.cells, fixedCols_, line);
+    if (hasExtra(s) && extraOf(s).split) {
+        if (refillCut(s, line, number))
             return;
-        }
-        r.cells.reset();
-        r.split = false;
-        r.readOnly = false;
-        r.number = -1;
+        release(s);
+        s.number = -1;
+    } else if (isShared(s)) {
+        release(s);
     }
-    r.line = line;
+    Extra& e = hasExtra(s) ? extraOf(s) : makeExtra(s);
+    e.line = line;
     // Looked at now, while the text is at hand: merging the sheet back can then skip it.
-    r.ownLine = HasText(line) && IsPlainRowLine(line, cols_ - fixedCols_);
+    e.ownLine = HasText(line) && IsPlainRowLine(line, cols_ - fixedCols_);
     if (number >= 0) {
-        r.number = number;
-        r.numberWidth = 0;
+        s.number = number;
+        s.numberWidth = 0;
     }
+}
+
+void GridRowStore::setLines(int first, const QStringList& lines)
+{
+    const qsizetype n = lines.size();
+    if (n == 0)
+        return;
+    const qsizetype end = first + n;
+    if (sharedRows_ > 0 && !(shared_.constData() == lines.constData() && shared_.size() == n)) {
+        // Rows outside the range that still show a line of another list keep it as their own;
+        // those inside are filled again below.
+        for (qsizetype r = 0; r < qsizetype(slots_.size()) && sharedRows_ > 0; ++r) {
+            Slot& s = slots_[size_t(r)];
+            if (!isShared(s))
+                continue;
+            if (r >= first && r < end)
+                dropShared(s);
+            else
+                makeExtra(s);
+        }
+    }
+    if (sharedRows_ == 0)
+        shared_ = lines;
+    for (qsizetype k = 0; k < n; ++k) {
+        Slot& s = slots_[size_t(first + k)];
+        const int number = fixedCols_ > 0 ? int(first + k) : -1;
+        if (hasExtra(s)) {
+            if (extraOf(s).split && refillCut(s, lines.at(k), number))
+                continue;
+            if (extraOf(s).split)
+                s.number = -1;
+            release(s);
+        }
+        // A row already showing a line of this list is counted already.
+        if (!isShared(s))
+            ++sharedRows_;
+        s.ref = std::int32_t(k);
+        s.plain = PlainUnknown;
+        if (number >= 0) {
+            s.number = number;
+            s.numberWidth = 0;
+        }
+    }
+}
+
+void GridRowStore::markOwnLines(int from, int to)
+{
+    for (int r = std::max(from, 0); r < to && r < size(); ++r)
+        if (isShared(slots_[size_t(r)]))
+            slots_[size_t(r)].plain = PlainYes;
 }
 
 void GridRowStore::setNumber(int row, int number, int width)
 {
-    Row& r = rows_[size_t(row)];
-    if (!r.split && fixedCols_ > 0 && number >= 0 && width >= 0 && width <= 255) {
-        r.number = number;
-        r.numberWidth = qint16(width);
+    Slot& s = slots_[size_t(row)];
+    if (!(hasExtra(s) && extraOf(s).split) && fixedCols_ > 0 && number >= 0 && width >= 0 && width <= 255) {
+        s.number = number;
+        s.numberWidth = std::int16_t(width);
     } else {
         cells(row)[0] = NumberText(number, width);
     }
@@ -222,37 +373,39 @@ void GridRowStore::setNumber(int row, int number, int width)
 
 void GridRowStore::clearData(int row)
 {
-    Row& r = rows_[size_t(row)];
-    if (!r.split) {
-        r.line = QString();
-        r.ownLine = false;
+    Slot& s = slots_[size_t(row)];
+    if (!hasExtra(s) || !extraOf(s).split) {
+        release(s);   // the number stays
         return;
     }
-    if (r.readOnly)
-        forgetLine(r);
+    Extra& e = extraOf(s);
+    if (e.readOnly)
+        forgetLine(e);
     for (int c = fixedCols_; c < cols_; ++c)
-        (*r.cells)[c].clear();
+        (*e.cells)[c].clear();
 }
 
 QString GridRowStore::rowLine(int row) const
 {
-    const Row& r = rows_[size_t(row)];
+    Slot& s = slots_[size_t(row)];
     const int cols = cols_ - fixedCols_;
     QString line;
-    if (r.split) {
+    if (hasExtra(s) && extraOf(s).split) {
+        const QList<QString>& cells = *extraOf(s).cells;
         for (int c = fixedCols_; c < cols_; ++c) {
             if (c > fixedCols_)
                 line += u',';
-            AppendNoLineBreaks(line, TrimmedControls(r.cells->at(c)));
+            AppendNoLineBreaks(line, TrimmedControls(cells.at(c)));
         }
         return line;
     }
+    const QString& held = lineOf(s);
     // Lines kept as they were written mostly are their own row line: share the text.
-    if (r.ownLine || IsPlainRowLine(r.line, cols))
-        return r.line;
-    line.reserve(r.line.size() + cols);
+    if (ownLineOf(s) || IsPlainRowLine(held, cols))
+        return held;
+    line.reserve(held.size() + cols);
     const int n = std::min(cols, FieldCount);
-    RowLineFields fields(RowLineBody(r.line));
+    RowLineFields fields(RowLineBody(held));
     for (int j = 0; j < cols; ++j) {
         if (j > 0)
             line += u',';
@@ -264,19 +417,21 @@ QString GridRowStore::rowLine(int row) const
 
 bool GridRowStore::isBlank(int row) const
 {
-    const Row& r = rows_[size_t(row)];
-    if (r.split) {
+    const Slot& s = slots_[size_t(row)];
+    if (hasExtra(s) && extraOf(s).split) {
+        const QList<QString>& cells = *extraOf(s).cells;
         for (int c = fixedCols_; c < cols_; ++c)
-            if (!r.cells->at(c).isEmpty())
+            if (!cells.at(c).isEmpty())
                 return false;
         return true;
     }
-    if (r.line.isEmpty())
+    const QString& line = lineOf(s);
+    if (line.isEmpty())
         return true;
     // Blank when the fields that reach a column hold nothing but their separators.
     const int n = std::min(cols_ - fixedCols_, FieldCount);
     int commas = 0;
-    for (QChar c : RowLineBody(r.line)) {
+    for (QChar c : RowLineBody(line)) {
         if (c != u',')
             return false;
         if (++commas == n)
@@ -287,8 +442,22 @@ bool GridRowStore::isBlank(int row) const
 
 QString GridRowStore::firstFixedText(int row) const
 {
-    const Row& r = rows_[size_t(row)];
-    if (!r.split)
-        return r.number >= 0 ? NumberText(r.number, r.numberWidth) : QString();
-    return r.cells->at(0);
+    const Slot& s = slots_[size_t(row)];
+    if (hasExtra(s) && extraOf(s).split)
+        return extraOf(s).cells->at(0);
+    return s.number >= 0 ? NumberText(s.number, s.numberWidth) : QString();
+}
+
+bool GridRowStore::holdsLine(int row, const QString& line) const
+{
+    Slot& s = slots_[size_t(row)];
+    if (isShared(s)) {
+        const QString& held = shared_.at(s.ref);
+        return held.constData() == line.constData() && held.size() == line.size() && ownLineOf(s);
+    }
+    if (!hasExtra(s))
+        return false;
+    const Extra& e = extraOf(s);
+    return (!e.split || e.readOnly) && e.ownLine && e.line.constData() == line.constData() &&
+           e.line.size() == line.size();
 }

@@ -56,14 +56,9 @@ void ListToGrid(GridModel& grid, const QStringList& list)
     }
     grid.beginBulk();
     grid.setRowCount(r0 + n < MinRows ? r0 + MinRows : 2 * r0 + n);
-    // The rows keep their lines; a row is cut into cells when it is shown or edited. A line
+    // The rows share the list; a row is cut into cells when it is shown or edited. A line
     // replaces every data cell of its row, so only the rows below the lines are cleared.
-    constexpr int ahead = 8;
-    for (int k = 0; k < n; ++k) {
-        if (k + ahead < n)
-            PrefetchLine(list.at(k + ahead));
-        grid.setRowLine(r0 + k, list.at(k), r0 + k);
-    }
+    grid.setRowLines(r0, list);
     for (int r = r0 + n; r < grid.RowCount(); ++r)
         grid.clearRowData(r);
     grid.endBulk();

@@ -297,7 +297,10 @@ void ShowNodeRows(GridModel& grid, QStringList& rows, int& current, int n, int c
     // would be missing from rows when the node's rows are taken out again.
     MergeGridRows(grid, rows, current, AnyOtherNode, categoryField, shownName);
     // Merging the root either keeps rows as they are or puts the grid's lines in their place.
-    rootInOrder = rootInOrder && rows.constData() == before && rows.size() == restSize;
+    // Kept, the root's rows were each found to be the grid's own row line.
+    const bool rootKept = current == 0 && restSize > 0 && rows.constData() == before && rows.size() == restSize;
+    rootInOrder = rootInOrder && rootKept;
+    const int dataCols = grid.ColCount() - grid.FixedCols();
     const bool putBack = inPlace && PutBlockBack(rows, restSize, recorded, categoryField);
     if (rootInOrder) {
         ResetCategoryTotals(int(recorded.restCounts.size()));
@@ -307,6 +310,14 @@ void ShowNodeRows(GridModel& grid, QStringList& rows, int& current, int n, int c
     }
     if (n == 0) {
         ListToGrid(grid, rows);
+        if (putBack && recorded.restOwn && recorded.ownCols == dataCols) {
+            // The rows that stayed are the very lines the root held as its own before: only the
+            // rows put back need reading when the root is left.
+            const int r0 = grid.FixedRows();
+            const qsizetype back = rows.size() - restSize;
+            grid.markOwnRowLines(r0, r0 + int(recorded.at));
+            grid.markOwnRowLines(r0 + int(recorded.at + back), r0 + int(rows.size()));
+        }
         if (block && !rows.isEmpty()) {
             block->restCounts = CategoryRowCounts;
             block->at = 0;
@@ -319,10 +330,15 @@ void ShowNodeRows(GridModel& grid, QStringList& rows, int& current, int n, int c
         const QList<int> counts = block ? CategoryRowCounts : QList<int>();
         QSet<int> positions;
         qsizetype firstAt = -1;
+        // The grid is filled anew below: emptied first, it lets go of rows if it shared them, so
+        // taking the node's rows out moves them instead of copying the whole list.
+        grid.beginBulk();
+        ClearGrid(grid);
         // Sorted, put back or kept in order above: CategoryRowCounts describes rows.
         const QStringList taken =
             TakeRows(rows, n, categoryField, amountField, nodeNames, positions, firstAt, &CategoryRowCounts);
         ListToGrid(grid, taken);
+        grid.endBulk();
         if (block && firstAt >= 0) {
             // Every row of the node's positions was taken: the rest has none of them.
             block->restCounts = counts;
@@ -331,6 +347,8 @@ void ShowNodeRows(GridModel& grid, QStringList& rows, int& current, int n, int c
                     block->restCounts[p] = 0;
             block->at = firstAt;
             block->node = n;
+            block->restOwn = rootKept;
+            block->ownCols = dataCols;
             block->categoryField = categoryField;
             block->categoryNames = TanaBase.CategoryNames;
             block->rest = rows;

@@ -37,6 +37,10 @@ struct TakenBlock {
     QString categoryNames;   // TanaBase.CategoryNames the positions were found with
     QList<int> restCounts;   // CategoryRowCounts of rest alone
     bool putBack = false;    // the last ShowNodeRows put the rows back without sorting
+    // Every row of rest was found to be its own row line in the grid (the root came back
+    // unchanged) while the grid had ownCols data columns: filled again, they need not be read.
+    bool restOwn = false;
+    int ownCols = -1;
     bool valid() const { return at >= 0; }
     void clear() { *this = TakenBlock(); }
 };

@@ -302,3 +302,136 @@ TEST(GridRowLines, ReadingKeepsTheFilledLineChangingDropsIt)
         EXPECT_EQ(RowLine(g, 1), c.rowLine);
     }
 }
+
+// A grid filled with a whole list shares it instead of holding each line; a grid filled line by
+// line holds each. Both must read the same through any sequence of edits, and the shared list must
+// be let go once no row shows it.
+TEST(GridRowLines, SharedFillReadsAsLineByLineThroughEdits)
+{
+    const QString alphabet = u"ab,, '\u3000x漢"_s;
+    std::mt19937 rng(77);
+    auto randomLines = [&](int count) {
+        std::uniform_int_distribution<int> length(0, 12), pick(0, int(alphabet.size()) - 1);
+        QStringList lines;
+        for (int i = 0; i < count; ++i) {
+            QString line;
+            for (int n = length(rng); n > 0; --n)
+                line += alphabet.at(pick(rng));
+            lines << line;
+        }
+        return lines;
+    };
+    GridModel shared, single;
+    for (GridModel* g : {&shared, &single}) {
+        g->setColCount(4);
+        g->setRowCount(30);
+    }
+    auto fill = [&](int first, const QStringList& lines) {
+        shared.setRowLines(first, lines);
+        for (qsizetype k = 0; k < lines.size(); ++k)
+            single.setRowLine(first + int(k), lines.at(k), first + int(k));
+    };
+    std::uniform_int_distribution<int> op(0, 9), anyRow(1, 29), count(0, 12);
+    QStringList lastFill;
+    for (int step = 0; step < 400; ++step) {
+        SCOPED_TRACE(step);
+        const int row = anyRow(rng);
+        switch (op(rng)) {
+        case 0:
+        case 1: {
+            const int first = std::min(row, 29);
+            lastFill = randomLines(std::min(count(rng), 30 - first));
+            fill(first, lastFill);
+            break;
+        }
+        case 2:
+            for (GridModel* g : {&shared, &single})
+                (void)g->Cells(2, row);
+            break;
+        case 3:
+            for (GridModel* g : {&shared, &single})
+                g->setCells(1 + row % 3, row, u"t"_s);
+            break;
+        case 4:
+            for (GridModel* g : {&shared, &single}) {
+                g->InsertRow(row);
+                g->DeleteRow(29);
+            }
+            break;
+        case 5:
+            for (GridModel* g : {&shared, &single}) {
+                g->DeleteRow(row);
+                g->setRowCount(30);
+            }
+            break;
+        case 6:
+            for (GridModel* g : {&shared, &single})
+                g->clearRowData(row);
+            break;
+        case 7:
+            for (GridModel* g : {&shared, &single})
+                g->setRowNumber(row, row * 2, row % 4);
+            break;
+        case 8:
+            for (GridModel* g : {&shared, &single}) {
+                g->setRowCount(row);
+                g->setRowCount(30);
+            }
+            break;
+        case 9:
+            if (step % 5 == 0) {
+                const int cols = 3 + row % 3;
+                for (GridModel* g : {&shared, &single})
+                    g->setColCount(cols);
+            }
+            break;
+        }
+        for (int r = 0; r < 30; ++r) {
+            SCOPED_TRACE(r);
+            ASSERT_EQ(RowLine(shared, r), RowLine(single, r));
+            ASSERT_EQ(IsBlankRow(shared, r), IsBlankRow(single, r));
+            ASSERT_EQ(shared.headerData(r - 1, Qt::Vertical), single.headerData(r - 1, Qt::Vertical));
+            for (const QString& line : std::as_const(lastFill))
+                ASSERT_EQ(shared.holdsRowLine(r, line), single.holdsRowLine(r, line));
+        }
+        if (step % 7 == 0)
+            for (int r = 0; r < 30; ++r)
+                ASSERT_EQ(shared.Rows(r), single.Rows(r));
+    }
+}
+
+TEST(GridRowLines, FillingSharesTheSheetsListUntilTheGridLetsGo)
+{
+    GridModel g;
+    g.setColCount(4);
+    QStringList lines{u"a,b,c"_s, u"d,e,f"_s, u"g,h,i"_s};
+    lines.detach();
+    ListToGrid(g, lines);
+    EXPECT_TRUE(g.sharesRowLines(lines));
+    EXPECT_FALSE(lines.isDetached()) << "one list for the sheet and the grid";
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_TRUE(g.holdsRowLine(r, lines.at(r - 1)));
+
+    // The sheet changing its list does not change what the grid shows.
+    lines[1] = u"x,y,z"_s;
+    EXPECT_TRUE(lines.isDetached());
+    EXPECT_EQ(RowLine(g, 2), u"d,e,f"_s);
+    EXPECT_FALSE(g.holdsRowLine(2, lines.at(1)));
+
+    // Rows refilled from another, shorter list: those below keep the lines they showed.
+    QStringList other{u"p,q,r"_s};
+    other.detach();
+    g.beginBulk();
+    g.setRowLines(1, other);
+    g.endBulk();
+    EXPECT_TRUE(g.sharesRowLines(other));
+    EXPECT_EQ(RowLine(g, 1), u"p,q,r"_s);
+    EXPECT_EQ(RowLine(g, 3), u"g,h,i"_s);
+    EXPECT_EQ(g.headerData(2, Qt::Vertical).toString(), u"3"_s);
+
+    // Emptied, the grid no longer holds a share of the list.
+    ClearGrid(g);
+    EXPECT_FALSE(g.sharesRowLines(other));
+    EXPECT_TRUE(other.isDetached());
+    EXPECT_EQ(g.headerData(0, Qt::Vertical).toString(), u"1"_s) << "the numbers stay";
+}

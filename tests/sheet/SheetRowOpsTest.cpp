@@ -308,6 +308,43 @@ TEST_F(RowOps, LeavingTheRootSortsOnlyWhatTheGridChanged)
     }
 }
 
+// Taking a node's rows from the root and putting them back leaves the root knowing which rows it
+// already found to be its own lines; what changed in between (the rows put back, the grid's
+// columns) is read again when the root is left.
+TEST_F(RowOps, RowsPutBackAreCheckedAgainWhenTheRootIsLeft)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> inCategory;
+    };
+    const QList<Case> cases{
+        {"nothing changed", [] {}},
+        {"a cell given a comment mark", [this] { grid.setCells(2, 1, u"豚'肉"_s); }},
+        {"a trailing full-width blank", [this] { grid.setCells(7, 1, u"5\u3000"_s); }},
+        {"a column fewer", [this] { grid.setColCount(7); }},
+    };
+    const QStringList start{Line(u"塩"_s, u"調味料"_s, 7), Line(u"牛肉"_s, u"肉"_s, 300), Line(u"白菜"_s, u"葉物"_s, 20),
+                            Line(u"人参"_s, u"根菜"_s, 50), Line(u"鴨"_s, u"肉"_s, 80)};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto run = [&](TakenBlock* block) {
+            grid.setColCount(8);
+            rows = start;
+            current = -1;
+            for (int node : {0, 4})
+                ShowNodeRows(grid, rows, current, node, 2, 0, SubtreeNames(CategoryTree, node), QString(), block);
+            c.inCategory();
+            ShowNodeRows(grid, rows, current, 0, 2, 0, SubtreeNames(CategoryTree, 0), CategoryTree.text(4), block);
+            ShowNodeRows(grid, rows, current, 2, 2, 0, SubtreeNames(CategoryTree, 2), QString(), block);
+            ShowNodeRows(grid, rows, current, 0, 2, 0, SubtreeNames(CategoryTree, 0), CategoryTree.text(2), block);
+            return std::make_tuple(rows, gridLines(), CategoryRowCounts);
+        };
+        const auto sorted = run(nullptr);
+        TakenBlock block;
+        EXPECT_EQ(run(&block), sorted);
+    }
+}
+
 // Merging the root keeps the sheet's own rows while the grid was only painted or given back what
 // its cells held; a real change makes the grid's lines the rows.
 TEST_F(RowOps, MergingThePaintedRootKeepsTheRows)
