@@ -394,9 +394,10 @@ TEST(GridRowLines, SharedFillReadsAsLineByLineThroughEdits)
             for (const QString& line : std::as_const(lastFill))
                 ASSERT_EQ(shared.holdsRowLine(r, line), single.holdsRowLine(r, line));
         }
-        if (step % 7 == 0)
+        if (step % 7 == 0) {
             for (int r = 0; r < 30; ++r)
                 ASSERT_EQ(shared.Rows(r), single.Rows(r));
+        }
     }
 }
 
