@@ -18,6 +18,12 @@ QString& LastError()
     return error;
 }
 
+QStringList& ExtraFolders()
+{
+    static QStringList folders;
+    return folders;
+}
+
 CreateSoundPlayerFn LoadModule(const QStringList& folders)
 {
     QStringList tried;
@@ -39,15 +45,16 @@ CreateSoundPlayerFn LoadModule(const QStringList& folders)
 }
 } // namespace
 
+void AddSoundModuleFolder(const QString& folder)
+{
+    ExtraFolders() << folder;
+}
+
 QFuture<CreateSoundPlayerFn> SoundModuleLoading()
 {
     static const QFuture<CreateSoundPlayerFn> loading = [] {
-        // Beside the program, as delivered; in the build tree the tests run from a folder of
-        // their own and find it in the program's folder of the build.
-        QStringList folders{QCoreApplication::applicationDirPath()};
-#ifdef STOCKLE_SOUND_MODULE_DIR
-        folders << QStringLiteral(STOCKLE_SOUND_MODULE_DIR);
-#endif
+        // Beside the program, as delivered; then where a test program was told to look.
+        const QStringList folders = QStringList{QCoreApplication::applicationDirPath()} + ExtraFolders();
         loadingStarted = true;
         auto promise = std::make_shared<QPromise<CreateSoundPlayerFn>>();
         QFuture<CreateSoundPlayerFn> future = promise->future();

@@ -19,6 +19,9 @@ inline constexpr char CreateSoundPlayerEntry[] = "StockleCreateSoundPlayer";
 // The module's file name beside the program.
 inline constexpr char SoundModuleName[] = "stockle_sound";
 
+// Another folder to look for the module in after the program's own, for programs that do not
+// live beside it (the test programs of the build). Only before the first load.
+void AddSoundModuleFolder(const QString& folder);
 // Loads the module once per process, on a thread of its own, the first time it is asked for;
 // the result is the entry, or null when the module cannot be loaded (sounds stay silent then).
 QFuture<CreateSoundPlayerFn> SoundModuleLoading();

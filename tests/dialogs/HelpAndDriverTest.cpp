@@ -125,6 +125,13 @@ TEST(RealDriver, SoundsAreQuietWhenMissing)
     ResetDataFiles();
 }
 
+// This test program lives apart from the program: it finds the sound module in the program's
+// folder of the build, told before any test plays a sound.
+const bool soundModuleFolderSet = [] {
+    AddSoundModuleFolder(qEnvironmentVariable("STOCKLE_BIN_DIR"));
+    return true;
+}();
+
 TEST(RealDriver, TheWavePlayerModuleLoadsForTheFirstSoundWithAFile)
 {
     QTemporaryDir dir;
