@@ -189,14 +189,10 @@ MasterTablePrint MasterScreenRules::tablePrintJob()
 
 void MasterScreenRules::printShown(const PrintSetup& setup, const TablePrint& print)
 {
-    if (!setup)
-        return;
-    int orientation = ed_.printOrientation();
-    if (!setup(orientation))
-        return;
-    ed_.setPrintOrientation(orientation);
-    if (print)
-        print(tablePrintJob());
+    PrintShownNode(ed_, setup, [&] {
+        if (print)
+            print(tablePrintJob());
+    });
 }
 
 void MasterScreenRules::printChosen(const SelectTables& select, const PrintSetup& setup, const TablePrint& print)

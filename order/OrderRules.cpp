@@ -12,6 +12,7 @@
 #include "data/StockUpdateUndo.h"
 #include "data/TreeModel.h"
 #include "order/OrderQuestions.h"
+#include "print/NodeTablesChoice.h"
 #include "sheet/GridModel.h"
 #include "sheet/GridUtils.h"
 #include "sheet/SheetEditor.h"
@@ -816,14 +817,10 @@ OrderFormPrint OrderRules::HatuchuuPrn()
 
 void OrderRules::DenPrin1Click(const PrintSetup& setup, const TablePrint& print)
 {
-    if (!setup)
-        return;
-    int orientation = ed_.printOrientation();
-    if (!setup(orientation))
-        return;
-    ed_.setPrintOrientation(orientation);
-    if (print)
-        print(HatuchuuPrn());
+    PrintShownNode(ed_, setup, [&] {
+        if (print)
+            print(HatuchuuPrn());
+    });
 }
 
 void OrderRules::DenPrin2Click(const SelectTables& select, const PrintSetup& setup, const TablePrint& print,

@@ -44,3 +44,14 @@ bool PrintChosenNodes(SheetEditor& ed, const NodeTablesAsk& select, const NodePr
     ed.SgBunruiTvSelect_Call(0);
     return true;
 }
+
+void PrintShownNode(SheetEditor& ed, const NodePrintSetupAsk& setup, const std::function<void()>& printNode)
+{
+    if (!setup)
+        return;
+    int orientation = ed.printOrientation();
+    if (!setup(orientation))
+        return;
+    ed.setPrintOrientation(orientation);
+    printNode();
+}

@@ -14,6 +14,10 @@ using NodeTablesAsk = std::function<bool(const QString& title, const QStringList
                                          const QList<int>& counts, QString& marks)>;
 using NodePrintSetupAsk = std::function<bool(int& orientation)>;
 
+// "Print the table shown": the page set-up asked with the sheet's orientation, which is kept for
+// next time, then the print. Nothing when there is no set-up to ask or it was cancelled.
+void PrintShownNode(SheetEditor& ed, const NodePrintSetupAsk& setup, const std::function<void()>& printNode);
+
 // With `kept`, the choice offered is the one kept from last time and the choice made is kept
 // there as soon as it is made; without, every node that holds rows is offered. False when either
 // question was cancelled. The root is shown again at the end.

@@ -451,14 +451,10 @@ StocktakeTablePrint StocktakeRules::tablePrintJob()
 
 void StocktakeRules::printShown(const PrintSetup& setup, const TablePrint& print)
 {
-    if (!setup)
-        return;
-    int orientation = ed_.printOrientation();
-    if (!setup(orientation))
-        return;
-    ed_.setPrintOrientation(orientation);
-    if (print)
-        print(tablePrintJob());
+    PrintShownNode(ed_, setup, [&] {
+        if (print)
+            print(tablePrintJob());
+    });
 }
 
 void StocktakeRules::printChosen(const SelectTables& select, const PrintSetup& setup, const TablePrint& print)

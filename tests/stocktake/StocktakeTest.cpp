@@ -473,6 +473,28 @@ TEST_F(Stocktake, AddedItemsGoInAtTheCurrentRowInTheirOrder)
     EXPECT_EQ(sheet(), before);
 }
 
+TEST_F(Stocktake, PrintingTheTableShownKeepsTheOrientationOfTheSetUpMade)
+{
+    setMaster({Pork, Cabbage});
+    ASSERT_TRUE(open(StocktakeRules::NewSheet));
+    QList<StocktakeTablePrint> printed;
+    const auto collect = [&printed](const StocktakeTablePrint& p) { printed << p; };
+    rules->printShown([](int& o) { o = 1; return true; }, collect);
+    ASSERT_EQ(printed.size(), 1);
+    // The next set-up is offered the orientation chosen; a cancelled one prints nothing and
+    // keeps nothing it changed.
+    int offered = -1;
+    rules->printShown([&offered](int& o) { offered = o; o = 0; return false; }, collect);
+    EXPECT_EQ(offered, 1);
+    EXPECT_EQ(printed.size(), 1);
+    rules->printShown({}, collect);
+    EXPECT_EQ(printed.size(), 1);
+    rules->printShown([&offered](int& o) { offered = o; return true; }, collect);
+    EXPECT_EQ(offered, 1);
+    ASSERT_EQ(printed.size(), 2);
+    EXPECT_EQ(printed[1].orientation, 1);
+}
+
 TEST_F(Stocktake, PrintingTheTableShownHandsOverItsTitlesAndTotals)
 {
     setMaster({Pork, Cabbage});
