@@ -265,10 +265,5 @@ void StocktakeCountSheet::applyHidden(const Place& p, const QString& count)
     HiddenAmountTotal += now - before;
     builtRows_ = ed_.sheetRows().constData();
     rules_.SGridEx1Kei1();
-    // The sheet changed behind the grid. Whatever watches the sheet through the grid's model (the
-    // recovery of unregistered work arms its timer on it) hears of it the same way.
-    GridModel& g = ed_.grid();
-    const QModelIndex cell = g.cellIndex(QuantityCol, g.FixedRows());
-    if (cell.isValid())
-        Q_EMIT g.dataChanged(cell, cell);
+    rules_.noteRowChangedBehindGrid();
 }

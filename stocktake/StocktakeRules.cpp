@@ -501,6 +501,12 @@ void StocktakeRules::keepRecovery()
     };
 }
 
+void StocktakeRules::noteRowChangedBehindGrid()
+{
+    if (recovery_)
+        recovery_->noteChange();
+}
+
 bool StocktakeRules::hasUnregisteredWork()
 {
     if (pendingRecovery_)

@@ -137,6 +137,9 @@ public:
     // Keeps the sheet's unregistered work in the recovery file from now on.
     void keepRecovery();
     RecoveryKeeper* recovery() { return recovery_.get(); }
+    // A row changed behind the grid (not through it, so the grid's watchers did not see it): the
+    // recovery file is written as after any change.
+    void noteRowChangedBehindGrid();
     // Whether the sheet holds rows changed since they were last read or registered (a recovered
     // sheet waiting for its opening counts).
     bool hasUnregisteredWork();

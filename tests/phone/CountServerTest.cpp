@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QSignalSpy>
 #include <QTcpSocket>
 
 using namespace Qt::StringLiterals;
@@ -210,10 +209,11 @@ TEST_F(PhoneCount, ACountIsAppliedAsEnterApplies)
 TEST_F(PhoneCount, AHiddenCountSurvivesShowingItsCategoryAndTheTotalStaysRight)
 {
     pcShows(Leaves);
-    // Watchers of the sheet follow the grid's model; a count behind the grid reaches them too.
-    QSignalSpy changes(grid.get(), &QAbstractItemModel::dataChanged);
+    // The recovery of unregistered work watches the grid; a count behind the grid is noted too.
+    rules->keepRecovery();
+    ASSERT_FALSE(rules->recovery()->pending());
     ASSERT_EQ(post(countBody(idOf(Meat, u"豚肉"_s), u"3"_s)).status, 200);
-    EXPECT_GE(changes.count(), 1);
+    EXPECT_TRUE(rules->recovery()->pending());
     ASSERT_EQ(post(countBody(idOf(Roots, u"大根"_s), u"2"_s)).status, 200);
     EXPECT_EQ(rules->total2(), YenTotalText(900 + 260));
     pcShows(Meat);
