@@ -126,9 +126,10 @@ TEST(InstanceGuard, AHolderThatIsKilledLeavesTheGuardFree)
     const QString name = QStringLiteral("stockle-test-killed");
     const QString path = InstanceGuard::lockPath(name);
     QProcess holder;
-    // -o: the lock stays with flock alone, not with the command it runs; that command waits on
-    // its input and ends when the test closes it.
-    holder.start(QStringLiteral("flock"), {QStringLiteral("-n"), QStringLiteral("-o"), path, QStringLiteral("cat")});
+    // One process that locks the file and then waits on its input: killing it is the lock's only
+    // end (a holder that forked a child for the waiting would share the lock with that child for
+    // a moment after the fork).
+    holder.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("exec 9>\"$0\" && flock -n 9 && exec cat"), path});
     ASSERT_TRUE(holder.waitForStarted());
     const QDeadlineTimer deadline(10000);
     while (!InstanceGuard::isTaken(name) && !deadline.hasExpired())
