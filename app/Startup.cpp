@@ -44,7 +44,6 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDialog>
-#include <QPlainTextEdit>
 
 namespace {
 void Report(const QString& error)
@@ -213,12 +212,7 @@ std::unique_ptr<Screens> CreateScreens(RealDriver* driver)
     TVtOrdaF::StockUpdateHook() = [](const QString& status, QStringList& lines, int mode) {
         return ConfirmStockList(status, lines, mode);
     };
-    screens->order.whenBuilt([](TVtOrdaF& order) {
-        order.rules().keepRecovery();
-        if (RecoveryKeeper* keeper = order.rules().recovery())
-            QObject::connect(order.TInpSgFm1->Memo1, &QPlainTextEdit::textChanged, keeper,
-                             [keeper] { keeper->noteChange(); });
-    });
+    screens->order.whenBuilt([](TVtOrdaF& order) { order.rules().keepRecovery(); });
     screens->menu->BeforeQuit = [s] { return RegisterBeforeQuit(*s); };
     // So does the restart after a restore from the history.
     TVtMenuF::BeforeRestartHook() = [s] { return RegisterBeforeRestart(*s); };

@@ -875,6 +875,8 @@ void OrderRules::keepRecovery()
         OrderRecoveryFile(), [this] { return hasUnregisteredWork(); },
         [this](QString* error) { return recoveryContent(error); });
     recovery_->watch(&grid());
+    // The partner's memo is part of the work too.
+    ed_.MemoChanged = [keeper = recovery_.get()] { keeper->noteChange(); };
     recovery_->OnWriteFailed = [](const QString& error) {
         ErrorBox(OrderCaption(), error, u"作業内容を控えのファイルに書けません。"_s);
     };

@@ -82,7 +82,16 @@ public:
     }
     // The memo of the partner shown; the face writes what is typed into it.
     const QStringList& memoLines() const { return memoLines_; }
-    void setMemoLines(const QStringList& lines) { memoLines_ = lines; }
+    // The memo as typed; MemoChanged hears of every change.
+    void setMemoLines(const QStringList& lines)
+    {
+        if (lines == memoLines_)
+            return;
+        memoLines_ = lines;
+        if (MemoChanged)
+            MemoChanged();
+    }
+    std::function<void()> MemoChanged;
     // The grid's colour for the item entry dialog (R + 256·G + 65536·B).
     void setGridColor(int bgr) { gridColor_ = bgr; }
 

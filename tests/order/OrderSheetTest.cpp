@@ -433,6 +433,17 @@ TEST_F(OrderSheet, RegisteringWarnsOfBlocksNoPartnerTookAndWritesEveryPartner)
     EXPECT_TRUE(rules->skippedBlocks().isEmpty());
 }
 
+TEST_F(OrderSheet, ATypedMemoIsKeptForRecoveryLikeATypedRow)
+{
+    openWith({{Row(today, u"玉葱"_s, u"1"_s, u"1"_s)}});
+    rules->keepRecovery();
+    ASSERT_FALSE(rules->recovery()->pending());
+    ed->setMemoLines(ed->memoLines());
+    EXPECT_FALSE(rules->recovery()->pending());
+    ed->setMemoLines({u"午前中に"_s});
+    EXPECT_TRUE(rules->recovery()->pending());
+}
+
 TEST_F(OrderSheet, WorkNotRegisteredComesBackWithEveryPartnersRowsAndMemos)
 {
     openWith({{Row(today, u"玉葱"_s, u"1"_s, u"1"_s)},
