@@ -7,6 +7,7 @@
 //    against its item's stock through a name index (a scan of the candidates per row would grow
 //    with rows × items).
 // Process CPU time: the machine is shared, and neither subject waits for the disk.
+#include "BenchMaster.h"
 #include "BenchSupport.h"
 
 #include "app/Startup.h"
@@ -138,16 +139,7 @@ struct OrderFolder {
         SetProgramDir(dir.path());
         ResolveDataFiles();
         QDir().mkpath(DataDir);
-        QFile sample(QStringLiteral(STOCKLE_SOURCE_DIR "/assets/食材T/Prg基本.txt"));
-        if (sample.open(QIODevice::ReadOnly)) {
-            QStringList lines = QString::fromUtf8(sample.readAll()).split(QStringLiteral("\n"));
-            for (QString& l : lines)
-                if (l.endsWith(u'\r'))
-                    l.chop(1);
-            if (!lines.isEmpty() && lines.last().isEmpty())
-                lines.removeLast();
-            WriteTextFile(BasicInfoFile, lines);
-        }
+        WriteSample(QStringLiteral(u"Prg基本.txt"), BasicInfoFile);
         WriteTextFile(CategoryFile, TreeFileLines());
         WriteTextFile(MasterFile, MasterLines());
         ResetData();

@@ -8,6 +8,7 @@
 //    category;
 //  - phone_count_hidden: the same count for a row of a category the PC does not show, against
 //    the same floor.
+#include "BenchMaster.h"
 #include "BenchSupport.h"
 
 #include "app/Startup.h"
@@ -96,16 +97,7 @@ struct PhoneSheet {
         SetProgramDir(dir.path());
         ResolveDataFiles();
         QDir().mkpath(DataDir);
-        QFile basic(QStringLiteral(STOCKLE_SOURCE_DIR "/assets/食材T/Prg基本.txt"));
-        if (basic.open(QIODevice::ReadOnly)) {
-            QStringList lines = QString::fromUtf8(basic.readAll()).split(u'\n');
-            for (QString& l : lines)
-                if (l.endsWith(u'\r'))
-                    l.chop(1);
-            while (!lines.isEmpty() && lines.last().isEmpty())
-                lines.removeLast();
-            WriteTextFile(BasicInfoFile, lines);
-        }
+        WriteSample(QStringLiteral(u"Prg基本.txt"), BasicInfoFile);
         QStringList tree;
         for (int i = 0; i < Categories; ++i)
             tree << (i ? QStringLiteral("\t") : QString()) + CategoryName(i);
