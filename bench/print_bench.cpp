@@ -33,9 +33,12 @@ public:
     int columnCount() const override { return 8; }
     int rowCount() const override { return rows_ + 1; }
     PrintColumn column(int col) const override { return cols_.value(col); }
+    // Every row's texts are as long in the large table as in the small one (numbers written with
+    // six digits), so that the growth figure measures the number of rows, not longer texts.
     QString cell(int col, int row) const override
     {
-        return col == 0 ? QString::number(row) : QStringLiteral(u"品%1-%2").arg(row).arg(col);
+        const QString number = QStringLiteral("%1").arg(row, 6, 10, QLatin1Char('0'));
+        return col == 0 ? number : QStringLiteral(u"品%1-%2").arg(number).arg(col);
     }
     bool striped() const override { return false; }
     int screenWidth() const override { return 30 + 7 * 90; }
