@@ -16,6 +16,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMetaMethod>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
@@ -24,7 +26,12 @@
 #include <QToolTip>
 #include <QTreeView>
 
+#include <cmath>
+
 namespace {
+
+// The most the kept cell pictures of one grid take (about four full screens of text).
+constexpr qsizetype CellCacheBudget = 4 * 1024 * 1024;
 
 Qt::Alignment HAlign(TAlignment a)
 {
@@ -101,6 +108,133 @@ void DrawCheckCell(QPainter* p, const QRect& cell, const QString& text)
 
 GridCellDelegate::GridCellDelegate(TSGridEx* grid) : QStyledItemDelegate(grid), grid_(grid) {}
 
+void GridCellDelegate::setCellCacheEnabled(bool on)
+{
+    cacheEnabled_ = on;
+    cache_.clear();
+    cacheBytes_ = 0;
+    columnFonts_.clear();
+    paint_ = 0;
+}
+
+void GridCellDelegate::beginPaint(QPainter* p) const
+{
+    paint_ = grid_->paintSerial_;
+    cacheUsable_ = false;
+    if (!cacheEnabled_)
+        return;
+    // Copied pictures look exactly as the text drawn in place only on a plain raster image target
+    // at whole pixels: no scaling, no opacity, the ordinary composition.
+    QPaintEngine* engine = p->paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster)
+        return;
+    QPaintDevice* device = engine->paintDevice();
+    if (!device || device->devType() != QInternal::Image || !p->device())
+        return;
+    const auto* target = static_cast<const QImage*>(device);
+    const QImage::Format format = target->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+        format != QImage::Format_ARGB32_Premultiplied)
+        return;
+    if (target->devicePixelRatio() != 1.0)
+        return;
+    const QTransform t = p->deviceTransform();
+    if (t.type() > QTransform::TxTranslate || t.dx() != std::round(t.dx()) || t.dy() != std::round(t.dy()))
+        return;
+    if (p->opacity() != 1.0 || p->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return;
+    const Surface surface{format, p->device()->logicalDpiX(), p->device()->logicalDpiY(), int(p->renderHints()),
+                          int(p->layoutDirection())};
+    if (!(surface == surface_)) {
+        cache_.clear();
+        cacheBytes_ = 0;
+        columnFonts_.clear();
+        surface_ = surface;
+    }
+    cacheUsable_ = true;
+}
+
+const GridCellDelegate::ColumnFont& GridCellDelegate::columnFont(QPainter* p, int col, const QFont& font) const
+{
+    if (size_t(col) >= columnFonts_.size())
+        columnFonts_.resize(size_t(col) + 1);
+    ColumnFont& cf = columnFonts_[size_t(col)];
+    if (cf.paint != paint_) {
+        // The font as this painter draws it (resolved against the widget's font, at the target's
+        // resolution); a different one gets a new stamp, so no picture made with the old one is used.
+        p->setFont(font);
+        const QFont resolved = p->font();
+        if (cf.stamp == 0 || !(resolved == cf.font)) {
+            cf.font = resolved;
+            cf.stamp = ++nextStamp_;
+        }
+        cf.paint = paint_;
+    }
+    return cf;
+}
+
+const GridCellDelegate::CellPicture& GridCellDelegate::cellPicture(const CellKey& key, const QFont& font,
+                                                                   const QRect& textRect, const QColor& pen,
+                                                                   const QColor& bg, QPainter*) const
+{
+    if (const auto it = cache_.constFind(key); it != cache_.constEnd()) {
+        ++cacheHits_;
+        return *it;
+    }
+    // The cell drawn alone on its background with a margin round it: a text reaching into the
+    // margin would cover its neighbours, so it is drawn in place every time instead.
+    const int margin = std::max(8, key.height);
+    const QRect cell(margin, margin, key.width, key.height);
+    QImage scratch(key.width + 2 * margin, key.height + 2 * margin, surface_.format);
+    scratch.setDotsPerMeterX(qRound(surface_.dpiX / 0.0254));
+    scratch.setDotsPerMeterY(qRound(surface_.dpiY / 0.0254));
+    scratch.fill(bg);
+    CellPicture picture;
+    if (scratch.logicalDpiX() != surface_.dpiX || scratch.logicalDpiY() != surface_.dpiY) {
+        picture.direct = true;
+    } else {
+        const quint32 background = reinterpret_cast<const quint32*>(scratch.constScanLine(0))[0];
+        {
+            QPainter ip(&scratch);
+            ip.setRenderHints(QPainter::RenderHints(surface_.hints));
+            ip.setLayoutDirection(Qt::LayoutDirection(surface_.direction));
+            QFont f = font;
+            f.setResolveMask(QFont::AllPropertiesResolved);
+            ip.setFont(f);
+            ip.setPen(pen);
+            ip.drawText(textRect.translated(margin, margin), key.flags, key.text);
+        }
+        int left = scratch.width(), top = scratch.height(), right = -1, bottom = -1;
+        for (int y = 0; y < scratch.height(); ++y) {
+            const auto* line = reinterpret_cast<const quint32*>(scratch.constScanLine(y));
+            for (int x = 0; x < scratch.width(); ++x) {
+                if (line[x] != background) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        if (right >= 0) {
+            const QRect used(QPoint(left, top), QPoint(right, bottom));
+            if (!cell.contains(used)) {
+                picture.direct = true;
+            } else {
+                picture.image = scratch.copy(used);
+                picture.offset = used.topLeft() - cell.topLeft();
+            }
+        }
+    }
+    const qsizetype bytes = picture.image.sizeInBytes() + key.text.size() * 2 + 96;
+    if (cacheBytes_ + bytes > CellCacheBudget) {
+        cache_.clear();
+        cacheBytes_ = 0;
+    }
+    cacheBytes_ += bytes;
+    return *cache_.insert(key, picture);
+}
+
 void GridCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const GridModel& g = grid_->grid();
@@ -108,8 +242,10 @@ void GridCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, co
     const TGridColumn* c = g.column(col);
     if (!c)
         return;   // beyond the definitions nothing is drawn
+    if (paint_ != grid_->paintSerial_)
+        beginPaint(p);
     const QRect rect = option.rect;
-    const QString text = g.rowCells(row).at(col);
+    const QString& text = g.rowCells(row).at(col);
 
     if (c->InplKind() == ikCheckBox) {
         // Only the check box: "1" checked, "0" unchecked with the pushed look, anything else greyed.
@@ -126,19 +262,43 @@ void GridCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, co
         bg = g.CellSelectColor();
     else if (focused)
         bg = g.CellForcusColor();
-    p->fillRect(rect, bg);
 
-    QString shown = text;
-    if (!text.isEmpty() && !c->DisplayMask().isEmpty())
-        shown = MaskedText(c->DisplayMask(), text);
-    if (!shown.isEmpty()) {
-        p->setFont(c->Font());
-        p->setPen(c->FontColor().isValid() && !selected ? c->FontColor() : option.palette.color(QPalette::Text));
+    QString line;
+    if (!text.isEmpty())
+        line = c->DisplayMask().isEmpty() ? text : MaskedText(c->DisplayMask(), text);
+    if (const qsizetype nl = line.indexOf(u'\n'); nl >= 0)
+        line.truncate(nl);
+    const bool hostDraws = grid_->isSignalConnected(QMetaMethod::fromSignal(&TSGridEx::OnDrawCell));
+    if (line.isEmpty()) {
+        p->fillRect(rect, bg);
+    } else {
+        const QColor& pen = c->FontColor().isValid() && !selected ? c->FontColor() : option.palette.color(QPalette::Text);
+        const int flags = int(HAlign(c->Alignment()) | Qt::AlignVCenter | Qt::TextSingleLine);
         const QRect tr = rect.adjusted(2, 2, -2, -2);
-        QString line = shown;
-        if (const qsizetype nl = line.indexOf(u'\n'); nl >= 0)
-            line.truncate(nl);
-        p->drawText(tr, int(HAlign(c->Alignment()) | Qt::AlignVCenter | Qt::TextSingleLine), line);
+        bool drawn = false;
+        if (cacheUsable_ && bg.alpha() == 255 && pen.rgba64() != bg.rgba64()) {
+            const ColumnFont& cf = columnFont(p, col, c->Font());
+            const CellKey key{cf.stamp, rect.width(), rect.height(), flags, pen.rgba(), bg.rgba(), line};
+            if (pen.rgba64() == QColor(pen.rgba()).rgba64() && bg.rgba64() == QColor(bg.rgba()).rgba64()) {
+                const CellPicture& picture = cellPicture(key, cf.font, tr.translated(-rect.topLeft()), pen, bg, p);
+                if (!picture.direct) {
+                    p->fillRect(rect, bg);
+                    if (!picture.image.isNull())
+                        p->drawImage(rect.topLeft() + picture.offset, picture.image);
+                    drawn = true;
+                    if (hostDraws) {
+                        p->setFont(c->Font());
+                        p->setPen(pen);
+                    }
+                }
+            }
+        }
+        if (!drawn) {
+            p->fillRect(rect, bg);
+            p->setFont(c->Font());
+            p->setPen(pen);
+            p->drawText(tr, flags, line);
+        }
     }
 
     if (c->InplKind() == ikELip && focused && g.EditType() != GridEditType::RowSelect) {
@@ -152,7 +312,8 @@ void GridCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, co
         DrawPushButton(p, rect, grid_->buttonLook_, b->text(), b->font(), option.palette.color(QPalette::ButtonText),
                        grid_);
     }
-    Q_EMIT grid_->OnDrawCell(grid_, p, col, row, rect);
+    if (hostDraws)
+        Q_EMIT grid_->OnDrawCell(grid_, p, col, row, rect);
 }
 
 QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const

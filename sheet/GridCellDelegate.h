@@ -2,7 +2,13 @@
 // The delegate of TSGridEx: draws a data cell (background, stripes and input-mode highlight, the
 // selected and focused colours, check-box and button cells, the ellipsis button) and creates the
 // in-place editor, a TInplaceEditEx.
+#include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QPoint>
 #include <QStyledItemDelegate>
+
+#include <vector>
 
 class TSGridEx;
 
@@ -19,6 +25,63 @@ public:
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
+    // Drawn cells are kept (bounded) and copied when the same text is drawn again in the same
+    // colours, size and font. On by default; switched off, every cell is laid out and drawn anew.
+    void setCellCacheEnabled(bool on);
+    bool cellCacheEnabled() const { return cacheEnabled_; }
+    // Bytes of the kept cell pictures, and how many cells were drawn from them; for tests and
+    // measurements.
+    qsizetype cellCacheBytes() const { return cacheBytes_; }
+    quint64 cellCacheHits() const { return cacheHits_; }
+
 private:
+    // What makes a kept cell picture reusable: the column's font as the painter resolved it (its
+    // stamp), the shown line, the pen and background, the cell's size and the alignment.
+    struct CellKey {
+        quint32 fontStamp = 0;
+        int width = 0, height = 0, flags = 0;
+        QRgb pen = 0, background = 0;
+        QString text;
+        bool operator==(const CellKey&) const = default;
+    };
+    friend size_t qHash(const CellKey& k, size_t seed) noexcept
+    {
+        return qHashMulti(seed, k.fontStamp, k.width, k.height, k.flags, k.pen, k.background, k.text);
+    }
+    // The text's pixels within the cell (the rest is the background); a null picture draws
+    // nothing; `direct` marks a text that reaches outside its cell and is always drawn directly.
+    struct CellPicture {
+        QImage image;
+        QPoint offset;
+        bool direct = false;
+    };
+    // The target of one paint: the picture format and the font resolution the cells are made for.
+    struct Surface {
+        QImage::Format format = QImage::Format_Invalid;
+        int dpiX = 0, dpiY = 0;
+        int hints = 0;
+        int direction = 0;
+        bool operator==(const Surface&) const = default;
+    };
+    struct ColumnFont {
+        quint64 paint = 0;   // the paint this column's font was last resolved in
+        QFont font;
+        quint32 stamp = 0;
+    };
+    void beginPaint(QPainter* p) const;
+    const ColumnFont& columnFont(QPainter* p, int col, const QFont& font) const;
+    const CellPicture& cellPicture(const CellKey& key, const QFont& font, const QRect& textRect,
+                                   const QColor& pen, const QColor& bg, QPainter* p) const;
+
     TSGridEx* grid_;
+    bool cacheEnabled_ = true;
+    // Per paint: whether the target takes copied cell pictures.
+    mutable quint64 paint_ = 0;
+    mutable bool cacheUsable_ = false;
+    mutable Surface surface_;
+    mutable std::vector<ColumnFont> columnFonts_;
+    mutable quint32 nextStamp_ = 0;
+    mutable QHash<CellKey, CellPicture> cache_;
+    mutable qsizetype cacheBytes_ = 0;
+    mutable quint64 cacheHits_ = 0;
 };

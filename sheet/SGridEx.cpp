@@ -529,6 +529,12 @@ void TSGridEx::showEvent(QShowEvent* e)
     QTimer::singleShot(0, this, &TSGridEx::reevaluateControl);
 }
 
+void TSGridEx::paintEvent(QPaintEvent* e)
+{
+    ++paintSerial_;
+    QTableView::paintEvent(e);
+}
+
 void TSGridEx::updateViewportRows()
 {
     const int top = std::max(0, rowAt(0));
