@@ -149,6 +149,7 @@ void GridCellDelegate::beginPaint(QPainter* p) const
         cache_.clear();
         cacheBytes_ = 0;
         columnFonts_.clear();
+        scratch_ = QImage();
         surface_ = surface;
     }
     cacheUsable_ = true;
@@ -173,29 +174,43 @@ const GridCellDelegate::ColumnFont& GridCellDelegate::columnFont(QPainter* p, in
     return cf;
 }
 
-const GridCellDelegate::CellPicture& GridCellDelegate::cellPicture(const CellKey& key, const QFont& font,
+const GridCellDelegate::CellPicture* GridCellDelegate::cellPicture(const CellKey& key, const QFont& font,
                                                                    const QRect& textRect, const QColor& pen,
                                                                    const QColor& bg, QPainter*) const
 {
-    if (const auto it = cache_.constFind(key); it != cache_.constEnd()) {
+    auto it = cache_.find(key);
+    if (it == cache_.end()) {
+        keep(key, CellPicture{QImage(), QPoint(), true, false});
+        return nullptr;
+    }
+    if (it->direct)
+        return nullptr;
+    if (!it->seenOnce) {
         ++cacheHits_;
-        return *it;
+        return &*it;
     }
     // The cell drawn alone on its background with a margin round it: a text reaching into the
     // margin would cover its neighbours, so it is drawn in place every time instead.
-    const int margin = std::max(8, key.height);
+    const int margin = 8 + key.height / 4;
     const QRect cell(margin, margin, key.width, key.height);
-    QImage scratch(key.width + 2 * margin, key.height + 2 * margin, surface_.format);
-    scratch.setDotsPerMeterX(qRound(surface_.dpiX / 0.0254));
-    scratch.setDotsPerMeterY(qRound(surface_.dpiY / 0.0254));
-    scratch.fill(bg);
+    const QRect area(0, 0, key.width + 2 * margin, key.height + 2 * margin);
+    // One scratch image for every cell drawn anew (its painting engine is kept with it).
+    if (scratch_.format() != surface_.format || scratch_.width() < area.width() || scratch_.height() < area.height()) {
+        scratch_ = QImage(std::max(area.width(), scratch_.width()), std::max(area.height(), scratch_.height()),
+                          surface_.format);
+        scratch_.setDotsPerMeterX(qRound(surface_.dpiX / 0.0254));
+        scratch_.setDotsPerMeterY(qRound(surface_.dpiY / 0.0254));
+    }
     CellPicture picture;
-    if (scratch.logicalDpiX() != surface_.dpiX || scratch.logicalDpiY() != surface_.dpiY) {
+    if (scratch_.logicalDpiX() != surface_.dpiX || scratch_.logicalDpiY() != surface_.dpiY) {
         picture.direct = true;
     } else {
-        const quint32 background = reinterpret_cast<const quint32*>(scratch.constScanLine(0))[0];
         {
-            QPainter ip(&scratch);
+            QPainter ip(&scratch_);
+            ip.setCompositionMode(QPainter::CompositionMode_Source);
+            ip.fillRect(area, bg);
+            ip.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            ip.setClipRect(area);
             ip.setRenderHints(QPainter::RenderHints(surface_.hints));
             ip.setLayoutDirection(Qt::LayoutDirection(surface_.direction));
             QFont f = font;
@@ -204,10 +219,11 @@ const GridCellDelegate::CellPicture& GridCellDelegate::cellPicture(const CellKey
             ip.setPen(pen);
             ip.drawText(textRect.translated(margin, margin), key.flags, key.text);
         }
-        int left = scratch.width(), top = scratch.height(), right = -1, bottom = -1;
-        for (int y = 0; y < scratch.height(); ++y) {
-            const auto* line = reinterpret_cast<const quint32*>(scratch.constScanLine(y));
-            for (int x = 0; x < scratch.width(); ++x) {
+        const quint32 background = reinterpret_cast<const quint32*>(scratch_.constScanLine(0))[0];
+        int left = area.width(), top = area.height(), right = -1, bottom = -1;
+        for (int y = 0; y < area.height(); ++y) {
+            const auto* line = reinterpret_cast<const quint32*>(scratch_.constScanLine(y));
+            for (int x = 0; x < area.width(); ++x) {
                 if (line[x] != background) {
                     left = std::min(left, x);
                     right = std::max(right, x);
@@ -221,18 +237,29 @@ const GridCellDelegate::CellPicture& GridCellDelegate::cellPicture(const CellKey
             if (!cell.contains(used)) {
                 picture.direct = true;
             } else {
-                picture.image = scratch.copy(used);
+                picture.image = scratch_.copy(used);
                 picture.offset = used.topLeft() - cell.topLeft();
             }
         }
     }
-    const qsizetype bytes = picture.image.sizeInBytes() + key.text.size() * 2 + 96;
-    if (cacheBytes_ + bytes > CellCacheBudget) {
+    cacheBytes_ += picture.image.sizeInBytes();
+    *it = picture;
+    if (cacheBytes_ > CellCacheBudget) {
         cache_.clear();
         cacheBytes_ = 0;
+        return nullptr;
     }
-    cacheBytes_ += bytes;
-    return *cache_.insert(key, picture);
+    return picture.direct ? nullptr : &*it;
+}
+
+void GridCellDelegate::keep(const CellKey& key, const CellPicture& picture) const
+{
+    cacheBytes_ += picture.image.sizeInBytes() + key.text.size() * 2 + 96;
+    if (cacheBytes_ > CellCacheBudget) {
+        cache_.clear();
+        cacheBytes_ = picture.image.sizeInBytes() + key.text.size() * 2 + 96;
+    }
+    cache_.insert(key, picture);
 }
 
 void GridCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -280,11 +307,10 @@ void GridCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, co
             const ColumnFont& cf = columnFont(p, col, c->Font());
             const CellKey key{cf.stamp, rect.width(), rect.height(), flags, pen.rgba(), bg.rgba(), line};
             if (pen.rgba64() == QColor(pen.rgba()).rgba64() && bg.rgba64() == QColor(bg.rgba()).rgba64()) {
-                const CellPicture& picture = cellPicture(key, cf.font, tr.translated(-rect.topLeft()), pen, bg, p);
-                if (!picture.direct) {
+                if (const CellPicture* picture = cellPicture(key, cf.font, tr.translated(-rect.topLeft()), pen, bg, p)) {
                     p->fillRect(rect, bg);
-                    if (!picture.image.isNull())
-                        p->drawImage(rect.topLeft() + picture.offset, picture.image);
+                    if (!picture->image.isNull())
+                        p->drawImage(rect.topLeft() + picture->offset, picture->image);
                     drawn = true;
                     if (hostDraws) {
                         p->setFont(c->Font());

@@ -49,10 +49,13 @@ private:
         return qHashMulti(seed, k.fontStamp, k.width, k.height, k.flags, k.pen, k.background, k.text);
     }
     // The text's pixels within the cell (the rest is the background); a null picture draws
-    // nothing; `direct` marks a text that reaches outside its cell and is always drawn directly.
+    // nothing. A cell seen once is only noted (`seenOnce`): a text shown once, as most are while
+    // scrolling through a sheet, costs no picture. `direct` marks a text that reaches outside its
+    // cell and is always drawn in place.
     struct CellPicture {
         QImage image;
         QPoint offset;
+        bool seenOnce = false;
         bool direct = false;
     };
     // The target of one paint: the picture format and the font resolution the cells are made for.
@@ -70,8 +73,11 @@ private:
     };
     void beginPaint(QPainter* p) const;
     const ColumnFont& columnFont(QPainter* p, int col, const QFont& font) const;
-    const CellPicture& cellPicture(const CellKey& key, const QFont& font, const QRect& textRect,
+    // The kept picture of a cell, or nullptr when the cell is to be drawn in place this time.
+    const CellPicture* cellPicture(const CellKey& key, const QFont& font, const QRect& textRect,
                                    const QColor& pen, const QColor& bg, QPainter* p) const;
+
+    void keep(const CellKey& key, const CellPicture& picture) const;
 
     TSGridEx* grid_;
     bool cacheEnabled_ = true;
@@ -82,6 +88,7 @@ private:
     mutable std::vector<ColumnFont> columnFonts_;
     mutable quint32 nextStamp_ = 0;
     mutable QHash<CellKey, CellPicture> cache_;
+    mutable QImage scratch_;
     mutable qsizetype cacheBytes_ = 0;
     mutable quint64 cacheHits_ = 0;
 };
