@@ -114,6 +114,7 @@ void GridCellDelegate::setCellCacheEnabled(bool on)
     cache_.clear();
     cacheBytes_ = 0;
     columnFonts_.clear();
+    stamps_.clear();
     paint_ = 0;
 }
 
@@ -145,13 +146,7 @@ void GridCellDelegate::beginPaint(QPainter* p) const
         return;
     const Surface surface{format, p->device()->logicalDpiX(), p->device()->logicalDpiY(), int(p->renderHints()),
                           int(p->layoutDirection())};
-    if (!(surface == surface_)) {
-        cache_.clear();
-        cacheBytes_ = 0;
-        columnFonts_.clear();
-        scratch_ = QImage();
-        surface_ = surface;
-    }
+    surface_ = surface;
     cacheUsable_ = true;
 }
 
@@ -164,19 +159,29 @@ const GridCellDelegate::ColumnFont& GridCellDelegate::columnFont(QPainter* p, in
         // The font as this painter draws it (resolved against the widget's font, at the target's
         // resolution); a different one gets a new stamp, so no picture made with the old one is used.
         p->setFont(font);
-        const QFont resolved = p->font();
-        if (cf.stamp == 0 || !(resolved == cf.font)) {
-            cf.font = resolved;
-            cf.stamp = ++nextStamp_;
-        }
+        cf.font = p->font();
         cf.paint = paint_;
+        const auto known = std::find_if(stamps_.begin(), stamps_.end(), [&](const FontStamp& s) {
+            return s.surface == surface_ && s.font == cf.font;
+        });
+        if (known != stamps_.end()) {
+            cf.stamp = known->stamp;
+        } else {
+            if (stamps_.size() >= 64) {
+                // Fonts changed many times over: start afresh rather than keep pictures no one shows.
+                stamps_.clear();
+                cache_.clear();
+                cacheBytes_ = 0;
+            }
+            cf.stamp = ++nextStamp_;
+            stamps_.push_back({cf.font, surface_, cf.stamp});
+        }
     }
     return cf;
 }
 
-const GridCellDelegate::CellPicture* GridCellDelegate::cellPicture(const CellKey& key, const QFont& font,
-                                                                   const QRect& textRect, const QColor& pen,
-                                                                   const QColor& bg, QPainter*) const
+template <typename Draw>
+const GridCellDelegate::CellPicture* GridCellDelegate::cellPicture(const CellKey& key, const QColor& bg, Draw draw) const
 {
     auto it = cache_.find(key);
     if (it == cache_.end()) {
@@ -195,7 +200,8 @@ const GridCellDelegate::CellPicture* GridCellDelegate::cellPicture(const CellKey
     const QRect cell(margin, margin, key.width, key.height);
     const QRect area(0, 0, key.width + 2 * margin, key.height + 2 * margin);
     // One scratch image for every cell drawn anew (its painting engine is kept with it).
-    if (scratch_.format() != surface_.format || scratch_.width() < area.width() || scratch_.height() < area.height()) {
+    if (scratch_.format() != surface_.format || scratch_.logicalDpiX() != surface_.dpiX ||
+        scratch_.logicalDpiY() != surface_.dpiY || scratch_.width() < area.width() || scratch_.height() < area.height()) {
         scratch_ = QImage(std::max(area.width(), scratch_.width()), std::max(area.height(), scratch_.height()),
                           surface_.format);
         scratch_.setDotsPerMeterX(qRound(surface_.dpiX / 0.0254));
@@ -213,11 +219,7 @@ const GridCellDelegate::CellPicture* GridCellDelegate::cellPicture(const CellKey
             ip.setClipRect(area);
             ip.setRenderHints(QPainter::RenderHints(surface_.hints));
             ip.setLayoutDirection(Qt::LayoutDirection(surface_.direction));
-            QFont f = font;
-            f.setResolveMask(QFont::AllPropertiesResolved);
-            ip.setFont(f);
-            ip.setPen(pen);
-            ip.drawText(textRect.translated(margin, margin), key.flags, key.text);
+            draw(ip, cell);
         }
         const quint32 background = reinterpret_cast<const quint32*>(scratch_.constScanLine(0))[0];
         int left = area.width(), top = area.height(), right = -1, bottom = -1;
@@ -276,7 +278,21 @@ void GridCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, co
 
     if (c->InplKind() == ikCheckBox) {
         // Only the check box: "1" checked, "0" unchecked with the pushed look, anything else greyed.
-        p->fillRect(rect, g.cellBackground(col, row));
+        const QColor bg = g.cellBackground(col, row);
+        if (cacheUsable_ && bg.alpha() == 255 && p->brush().style() == Qt::NoBrush &&
+            bg.rgba64() == QColor(bg.rgba()).rgba64()) {
+            const QString look = text == QStringLiteral("1") || text == QStringLiteral("0") ? text : QString();
+            const CellKey key{columnFont(p, col, c->Font()).stamp, rect.width(), rect.height(), -1, 0, bg.rgba(), look};
+            if (const CellPicture* picture = cellPicture(key, bg, [&](QPainter& ip, const QRect& cell) {
+                    DrawCheckCell(&ip, cell, look);
+                })) {
+                p->fillRect(rect, bg);
+                if (!picture->image.isNull())
+                    p->drawImage(rect.topLeft() + picture->offset, picture->image);
+                return;
+            }
+        }
+        p->fillRect(rect, bg);
         DrawCheckCell(p, rect, text);
         return;
     }
@@ -307,7 +323,14 @@ void GridCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, co
             const ColumnFont& cf = columnFont(p, col, c->Font());
             const CellKey key{cf.stamp, rect.width(), rect.height(), flags, pen.rgba(), bg.rgba(), line};
             if (pen.rgba64() == QColor(pen.rgba()).rgba64() && bg.rgba64() == QColor(bg.rgba()).rgba64()) {
-                if (const CellPicture* picture = cellPicture(key, cf.font, tr.translated(-rect.topLeft()), pen, bg, p)) {
+                const CellPicture* picture = cellPicture(key, bg, [&](QPainter& ip, const QRect& cell) {
+                    QFont f = cf.font;
+                    f.setResolveMask(QFont::AllPropertiesResolved);
+                    ip.setFont(f);
+                    ip.setPen(pen);
+                    ip.drawText(tr.translated(cell.topLeft() - rect.topLeft()), flags, line);
+                });
+                if (picture) {
                     p->fillRect(rect, bg);
                     if (!picture->image.isNull())
                         p->drawImage(rect.topLeft() + picture->offset, picture->image);

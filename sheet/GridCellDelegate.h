@@ -22,9 +22,6 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override;
-
     // Drawn cells are kept (bounded) and copied when the same text is drawn again in the same
     // colours, size and font. On by default; switched off, every cell is laid out and drawn anew.
     void setCellCacheEnabled(bool on);
@@ -33,6 +30,9 @@ protected:
     // measurements.
     qsizetype cellCacheBytes() const { return cacheBytes_; }
     quint64 cellCacheHits() const { return cacheHits_; }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     // What makes a kept cell picture reusable: the column's font as the painter resolved it (its
@@ -71,11 +71,19 @@ private:
         QFont font;
         quint32 stamp = 0;
     };
+    // Every font met on every target, each with its stamp (a grid drawn on the screen and printed
+    // or grabbed in turns keeps the pictures of both).
+    struct FontStamp {
+        QFont font;
+        Surface surface;
+        quint32 stamp = 0;
+    };
     void beginPaint(QPainter* p) const;
     const ColumnFont& columnFont(QPainter* p, int col, const QFont& font) const;
     // The kept picture of a cell, or nullptr when the cell is to be drawn in place this time.
-    const CellPicture* cellPicture(const CellKey& key, const QFont& font, const QRect& textRect,
-                                   const QColor& pen, const QColor& bg, QPainter* p) const;
+    // `draw` draws the cell's content on a painter set up as the target's, into the given cell rectangle.
+    template <typename Draw>
+    const CellPicture* cellPicture(const CellKey& key, const QColor& bg, Draw draw) const;
 
     void keep(const CellKey& key, const CellPicture& picture) const;
 
@@ -86,6 +94,7 @@ private:
     mutable bool cacheUsable_ = false;
     mutable Surface surface_;
     mutable std::vector<ColumnFont> columnFonts_;
+    mutable std::vector<FontStamp> stamps_;
     mutable quint32 nextStamp_ = 0;
     mutable QHash<CellKey, CellPicture> cache_;
     mutable QImage scratch_;

@@ -188,7 +188,7 @@ inline std::vector<std::pair<QString, std::function<void(TSGridEx&)>>> States()
     return s;
 }
 
-// Renders every state both ways: "<state>.grab" and "<state>.rgb32".
+// Renders every state both ways, after two paints of each: "<state>.grab" and "<state>.rgb32".
 inline std::vector<RenderedState> RenderAll(const QSize& size = QSize(620, 330))
 {
     std::vector<RenderedState> out;
@@ -199,6 +199,11 @@ inline std::vector<RenderedState> RenderAll(const QSize& size = QSize(620, 330))
         Settle(grid);
         setUp(grid);
         Settle(grid);
+        // Painted a few times first, as a grid on the screen is, so kept pictures are used.
+        for (int i = 0; i < 2; ++i) {
+            (void)grid.grab();
+            (void)RenderRgb32(grid);
+        }
         out.push_back({name + QStringLiteral(".grab"), grid.grab().toImage()});
         out.push_back({name + QStringLiteral(".rgb32"), RenderRgb32(grid)});
     }
