@@ -100,6 +100,7 @@ private:
     void syncOptions();
     void applyWidths();
     void applyHeaders();
+    void setRowHeights(int h);
     void updateViewportRows();
     void afterCurrentChanged();
     void updateEditor();
