@@ -121,6 +121,9 @@ void GridCellDelegate::setCellCacheEnabled(bool on)
 void GridCellDelegate::beginPaint(QPainter* p) const
 {
     paint_ = grid_->paintSerial_;
+    painter_ = p;
+    engine_ = p->paintEngine();
+    ++begun_;
     cacheUsable_ = false;
     if (!cacheEnabled_)
         return;
@@ -155,12 +158,12 @@ const GridCellDelegate::ColumnFont& GridCellDelegate::columnFont(QPainter* p, in
     if (size_t(col) >= columnFonts_.size())
         columnFonts_.resize(size_t(col) + 1);
     ColumnFont& cf = columnFonts_[size_t(col)];
-    if (cf.paint != paint_) {
+    if (cf.paint != begun_) {
         // The font as this painter draws it (resolved against the widget's font, at the target's
         // resolution); a different one gets a new stamp, so no picture made with the old one is used.
         p->setFont(font);
         cf.font = p->font();
-        cf.paint = paint_;
+        cf.paint = begun_;
         const auto known = std::find_if(stamps_.begin(), stamps_.end(), [&](const FontStamp& s) {
             return s.surface == surface_ && s.font == cf.font;
         });
@@ -271,7 +274,8 @@ void GridCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, co
     const TGridColumn* c = g.column(col);
     if (!c)
         return;   // beyond the definitions nothing is drawn
-    if (paint_ != grid_->paintSerial_)
+    // A new paint of the grid, or cells drawn on another painter outside one (a drag picture).
+    if (paint_ != grid_->paintSerial_ || painter_ != p || engine_ != p->paintEngine())
         beginPaint(p);
     const QRect rect = option.rect;
     const QString& text = g.rowCells(row).at(col);

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+class QPaintEngine;
 class TSGridEx;
 
 class GridCellDelegate : public QStyledItemDelegate {
@@ -67,7 +68,7 @@ private:
         bool operator==(const Surface&) const = default;
     };
     struct ColumnFont {
-        quint64 paint = 0;   // the paint this column's font was last resolved in
+        quint64 paint = 0;   // the paint (beginPaint) this column's font was last resolved in
         QFont font;
         quint32 stamp = 0;
     };
@@ -91,6 +92,9 @@ private:
     bool cacheEnabled_ = true;
     // Per paint: whether the target takes copied cell pictures.
     mutable quint64 paint_ = 0;
+    mutable const QPainter* painter_ = nullptr;
+    mutable const QPaintEngine* engine_ = nullptr;
+    mutable quint64 begun_ = 0;
     mutable bool cacheUsable_ = false;
     mutable Surface surface_;
     mutable std::vector<ColumnFont> columnFonts_;

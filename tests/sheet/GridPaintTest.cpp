@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionViewItem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -177,6 +178,38 @@ TEST(GridPaint, TargetsOfOtherFormatsAndScales)
         EXPECT_EQ(FirstDifference(translated(kept.grid), translated(direct.grid)), QString());
         EXPECT_EQ(FirstDifference(Render(kept.grid, QImage::Format_RGB16), Render(direct.grid, QImage::Format_RGB16)),
                   QString());
+    }
+}
+
+// Cells drawn by the delegate outside a paint of the grid (as a drag picture is), on another
+// painter: they follow that painter, not the grid's last paint.
+TEST(GridPaint, CellsDrawnOutsideAPaintOfTheGrid)
+{
+    StateGrid direct([](TSGridEx&) {}, false);
+    StateGrid kept([](TSGridEx&) {}, true);
+    for (int round = 0; round < 3; ++round) {
+        Render(direct.grid, QImage::Format_RGB32);
+        Render(kept.grid, QImage::Format_RGB32);
+    }
+    const auto cells = [](TSGridEx& grid, QImage::Format format, qreal scale) {
+        QImage image(400, 120, format);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.scale(scale, scale);
+        QStyleOptionViewItem option;
+        option.palette = grid.palette();
+        for (int col = 1; col < grid.grid().ColCount(); ++col) {
+            option.rect = QRect(2 + 22 * col, 4 + 3 * col, 110, 20);
+            grid.itemDelegate()->paint(&p, option, grid.grid().cellIndex(col, col % 4 + 1));
+        }
+        return image;
+    };
+    for (const auto& [format, scale] : {std::pair{QImage::Format_RGB32, 1.0}, std::pair{QImage::Format_RGB32, 2.0},
+                                        std::pair{QImage::Format_RGB16, 1.0},
+                                        std::pair{QImage::Format_ARGB32_Premultiplied, 1.5}}) {
+        SCOPED_TRACE(scale);
+        for (int round = 0; round < 3; ++round)
+            EXPECT_EQ(FirstDifference(cells(kept.grid, format, scale), cells(direct.grid, format, scale)), QString());
     }
 }
 
