@@ -277,8 +277,9 @@ TEST(GridPaint, StatesAgainstARecordedBuild)
         QDir().mkpath(record);
     int compared = 0;
     for (const RenderedState& r : RenderAll()) {
-        if (!record.isEmpty())
+        if (!record.isEmpty()) {
             EXPECT_TRUE(r.image.save(record + u'/' + r.name + QStringLiteral(".png")));
+        }
         if (!reference.isEmpty()) {
             const QString file = reference + u'/' + r.name + QStringLiteral(".png");
             if (!QFileInfo::exists(file))
@@ -288,8 +289,9 @@ TEST(GridPaint, StatesAgainstARecordedBuild)
             ++compared;
         }
     }
-    if (!reference.isEmpty())
+    if (!reference.isEmpty()) {
         EXPECT_GT(compared, 0) << "no recorded state found in " << reference.toStdString();
+    }
 }
 
 } // namespace
