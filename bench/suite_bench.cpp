@@ -25,6 +25,7 @@
 #include "master/MasterColumns.h"
 #include "master/MasterScreenRules.h"
 #include "master/VtMasF.h"
+#include "sheet/GridCellDelegate.h"
 #include "sheet/InpSgFm.h"
 #include "sheet/GridModel.h"
 #include "sheet/GridUtils.h"
@@ -391,6 +392,9 @@ void CategorySwitch(benchmark::State& state)
     s.report(state);
     cpu.report(state);
     state.counters["sorting_back_ms"] = Median(sortingBack) * 1e3;
+    // What the grid keeps of the cells it drew (pictures of texts drawn more than once).
+    if (auto* d = qobject_cast<GridCellDelegate*>(view.itemDelegate()))
+        state.counters["cell_pictures_kib"] = double(d->cellCacheBytes()) / 1024;
     if (items == Small)
         RecordRatio("category_switch", s.ratio(), 2);
     RecordGrowth("switch", items, Median(s.subject));

@@ -16,6 +16,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMetaMethod>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
@@ -24,7 +26,12 @@
 #include <QToolTip>
 #include <QTreeView>
 
+#include <cmath>
+
 namespace {
+
+// The most the kept cell pictures of one grid take (about four full screens of text).
+constexpr qsizetype CellCacheBudget = 4 * 1024 * 1024;
 
 Qt::Alignment HAlign(TAlignment a)
 {
@@ -101,6 +108,165 @@ void DrawCheckCell(QPainter* p, const QRect& cell, const QString& text)
 
 GridCellDelegate::GridCellDelegate(TSGridEx* grid) : QStyledItemDelegate(grid), grid_(grid) {}
 
+void GridCellDelegate::setCellCacheEnabled(bool on)
+{
+    cacheEnabled_ = on;
+    cache_.clear();
+    cacheBytes_ = 0;
+    columnFonts_.clear();
+    stamps_.clear();
+    paint_ = 0;
+}
+
+void GridCellDelegate::beginPaint(QPainter* p) const
+{
+    paint_ = grid_->paintSerial_;
+    painter_ = p;
+    engine_ = p->paintEngine();
+    ++begun_;
+    cacheUsable_ = false;
+    if (!cacheEnabled_)
+        return;
+    // Copied pictures look exactly as the text drawn in place only on a plain raster image target
+    // at whole pixels: no scaling, no opacity, the ordinary composition.
+    QPaintEngine* engine = p->paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster)
+        return;
+    QPaintDevice* device = engine->paintDevice();
+    if (!device || device->devType() != QInternal::Image || !p->device())
+        return;
+    const auto* target = static_cast<const QImage*>(device);
+    const QImage::Format format = target->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+        format != QImage::Format_ARGB32_Premultiplied)
+        return;
+    if (target->devicePixelRatio() != 1.0)
+        return;
+    const QTransform t = p->deviceTransform();
+    if (t.type() > QTransform::TxTranslate || t.dx() != std::round(t.dx()) || t.dy() != std::round(t.dy()))
+        return;
+    if (p->opacity() != 1.0 || p->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return;
+    const Surface surface{format, p->device()->logicalDpiX(), p->device()->logicalDpiY(), int(p->renderHints()),
+                          int(p->layoutDirection())};
+    surface_ = surface;
+    cacheUsable_ = true;
+}
+
+const GridCellDelegate::ColumnFont& GridCellDelegate::columnFont(QPainter* p, int col, const QFont& font) const
+{
+    if (size_t(col) >= columnFonts_.size())
+        columnFonts_.resize(size_t(col) + 1);
+    ColumnFont& cf = columnFonts_[size_t(col)];
+    if (cf.paint != begun_) {
+        // The font as this painter draws it (resolved against the widget's font, at the target's
+        // resolution); a different one gets a new stamp, so no picture made with the old one is used.
+        p->setFont(font);
+        cf.font = p->font();
+        cf.paint = begun_;
+        const auto known = std::find_if(stamps_.begin(), stamps_.end(), [&](const FontStamp& s) {
+            return s.surface == surface_ && s.font == cf.font;
+        });
+        if (known != stamps_.end()) {
+            cf.stamp = known->stamp;
+        } else {
+            if (stamps_.size() >= 64) {
+                // Fonts changed many times over: start afresh rather than keep pictures no one shows.
+                stamps_.clear();
+                cache_.clear();
+                cacheBytes_ = 0;
+            }
+            cf.stamp = ++nextStamp_;
+            stamps_.push_back({cf.font, surface_, cf.stamp});
+        }
+    }
+    return cf;
+}
+
+template <typename Draw>
+const GridCellDelegate::CellPicture* GridCellDelegate::cellPicture(const CellKey& key, const QColor& bg, Draw draw) const
+{
+    auto it = cache_.find(key);
+    if (it == cache_.end()) {
+        keep(key, CellPicture{QImage(), QPoint(), true, false});
+        return nullptr;
+    }
+    if (it->direct)
+        return nullptr;
+    if (!it->seenOnce) {
+        ++cacheHits_;
+        return &*it;
+    }
+    // The cell drawn alone on its background with a margin round it: a text reaching into the
+    // margin would cover its neighbours, so it is drawn in place every time instead.
+    const int margin = 8 + key.height / 4;
+    const QRect cell(margin, margin, key.width, key.height);
+    const QRect area(0, 0, key.width + 2 * margin, key.height + 2 * margin);
+    // One scratch image for every cell drawn anew (its painting engine is kept with it).
+    if (scratch_.format() != surface_.format || scratch_.logicalDpiX() != surface_.dpiX ||
+        scratch_.logicalDpiY() != surface_.dpiY || scratch_.width() < area.width() || scratch_.height() < area.height()) {
+        scratch_ = QImage(std::max(area.width(), scratch_.width()), std::max(area.height(), scratch_.height()),
+                          surface_.format);
+        scratch_.setDotsPerMeterX(qRound(surface_.dpiX / 0.0254));
+        scratch_.setDotsPerMeterY(qRound(surface_.dpiY / 0.0254));
+    }
+    CellPicture picture;
+    if (scratch_.logicalDpiX() != surface_.dpiX || scratch_.logicalDpiY() != surface_.dpiY) {
+        picture.direct = true;
+    } else {
+        {
+            QPainter ip(&scratch_);
+            ip.setCompositionMode(QPainter::CompositionMode_Source);
+            ip.fillRect(area, bg);
+            ip.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            ip.setClipRect(area);
+            ip.setRenderHints(QPainter::RenderHints(surface_.hints));
+            ip.setLayoutDirection(Qt::LayoutDirection(surface_.direction));
+            draw(ip, cell);
+        }
+        const quint32 background = reinterpret_cast<const quint32*>(scratch_.constScanLine(0))[0];
+        int left = area.width(), top = area.height(), right = -1, bottom = -1;
+        for (int y = 0; y < area.height(); ++y) {
+            const auto* line = reinterpret_cast<const quint32*>(scratch_.constScanLine(y));
+            for (int x = 0; x < area.width(); ++x) {
+                if (line[x] != background) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        if (right >= 0) {
+            const QRect used(QPoint(left, top), QPoint(right, bottom));
+            if (!cell.contains(used)) {
+                picture.direct = true;
+            } else {
+                picture.image = scratch_.copy(used);
+                picture.offset = used.topLeft() - cell.topLeft();
+            }
+        }
+    }
+    cacheBytes_ += picture.image.sizeInBytes();
+    *it = picture;
+    if (cacheBytes_ > CellCacheBudget) {
+        cache_.clear();
+        cacheBytes_ = 0;
+        return nullptr;
+    }
+    return picture.direct ? nullptr : &*it;
+}
+
+void GridCellDelegate::keep(const CellKey& key, const CellPicture& picture) const
+{
+    cacheBytes_ += picture.image.sizeInBytes() + key.text.size() * 2 + 96;
+    if (cacheBytes_ > CellCacheBudget) {
+        cache_.clear();
+        cacheBytes_ = picture.image.sizeInBytes() + key.text.size() * 2 + 96;
+    }
+    cache_.insert(key, picture);
+}
+
 void GridCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const GridModel& g = grid_->grid();
@@ -108,12 +274,29 @@ void GridCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, co
     const TGridColumn* c = g.column(col);
     if (!c)
         return;   // beyond the definitions nothing is drawn
+    // A new paint of the grid, or cells drawn on another painter outside one (a drag picture).
+    if (paint_ != grid_->paintSerial_ || painter_ != p || engine_ != p->paintEngine())
+        beginPaint(p);
     const QRect rect = option.rect;
-    const QString text = g.rowCells(row).at(col);
+    const QString& text = g.rowCells(row).at(col);
 
     if (c->InplKind() == ikCheckBox) {
         // Only the check box: "1" checked, "0" unchecked with the pushed look, anything else greyed.
-        p->fillRect(rect, g.cellBackground(col, row));
+        const QColor bg = g.cellBackground(col, row);
+        if (cacheUsable_ && bg.alpha() == 255 && p->brush().style() == Qt::NoBrush &&
+            bg.rgba64() == QColor(bg.rgba()).rgba64()) {
+            const QString look = text == QStringLiteral("1") || text == QStringLiteral("0") ? text : QString();
+            const CellKey key{columnFont(p, col, c->Font()).stamp, rect.width(), rect.height(), -1, 0, bg.rgba(), look};
+            if (const CellPicture* picture = cellPicture(key, bg, [&](QPainter& ip, const QRect& cell) {
+                    DrawCheckCell(&ip, cell, look);
+                })) {
+                p->fillRect(rect, bg);
+                if (!picture->image.isNull())
+                    p->drawImage(rect.topLeft() + picture->offset, picture->image);
+                return;
+            }
+        }
+        p->fillRect(rect, bg);
         DrawCheckCell(p, rect, text);
         return;
     }
@@ -126,19 +309,49 @@ void GridCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, co
         bg = g.CellSelectColor();
     else if (focused)
         bg = g.CellForcusColor();
-    p->fillRect(rect, bg);
 
-    QString shown = text;
-    if (!text.isEmpty() && !c->DisplayMask().isEmpty())
-        shown = MaskedText(c->DisplayMask(), text);
-    if (!shown.isEmpty()) {
-        p->setFont(c->Font());
-        p->setPen(c->FontColor().isValid() && !selected ? c->FontColor() : option.palette.color(QPalette::Text));
+    QString line;
+    if (!text.isEmpty())
+        line = c->DisplayMask().isEmpty() ? text : MaskedText(c->DisplayMask(), text);
+    if (const qsizetype nl = line.indexOf(u'\n'); nl >= 0)
+        line.truncate(nl);
+    const bool hostDraws = grid_->isSignalConnected(QMetaMethod::fromSignal(&TSGridEx::OnDrawCell));
+    if (line.isEmpty()) {
+        p->fillRect(rect, bg);
+    } else {
+        const QColor& pen = c->FontColor().isValid() && !selected ? c->FontColor() : option.palette.color(QPalette::Text);
+        const int flags = int(HAlign(c->Alignment()) | Qt::AlignVCenter | Qt::TextSingleLine);
         const QRect tr = rect.adjusted(2, 2, -2, -2);
-        QString line = shown;
-        if (const qsizetype nl = line.indexOf(u'\n'); nl >= 0)
-            line.truncate(nl);
-        p->drawText(tr, int(HAlign(c->Alignment()) | Qt::AlignVCenter | Qt::TextSingleLine), line);
+        bool drawn = false;
+        if (cacheUsable_ && bg.alpha() == 255 && pen.rgba64() != bg.rgba64()) {
+            const ColumnFont& cf = columnFont(p, col, c->Font());
+            const CellKey key{cf.stamp, rect.width(), rect.height(), flags, pen.rgba(), bg.rgba(), line};
+            if (pen.rgba64() == QColor(pen.rgba()).rgba64() && bg.rgba64() == QColor(bg.rgba()).rgba64()) {
+                const CellPicture* picture = cellPicture(key, bg, [&](QPainter& ip, const QRect& cell) {
+                    QFont f = cf.font;
+                    f.setResolveMask(QFont::AllPropertiesResolved);
+                    ip.setFont(f);
+                    ip.setPen(pen);
+                    ip.drawText(tr.translated(cell.topLeft() - rect.topLeft()), flags, line);
+                });
+                if (picture) {
+                    p->fillRect(rect, bg);
+                    if (!picture->image.isNull())
+                        p->drawImage(rect.topLeft() + picture->offset, picture->image);
+                    drawn = true;
+                    if (hostDraws) {
+                        p->setFont(c->Font());
+                        p->setPen(pen);
+                    }
+                }
+            }
+        }
+        if (!drawn) {
+            p->fillRect(rect, bg);
+            p->setFont(c->Font());
+            p->setPen(pen);
+            p->drawText(tr, flags, line);
+        }
     }
 
     if (c->InplKind() == ikELip && focused && g.EditType() != GridEditType::RowSelect) {
@@ -152,7 +365,8 @@ void GridCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, co
         DrawPushButton(p, rect, grid_->buttonLook_, b->text(), b->font(), option.palette.color(QPalette::ButtonText),
                        grid_);
     }
-    Q_EMIT grid_->OnDrawCell(grid_, p, col, row, rect);
+    if (hostDraws)
+        Q_EMIT grid_->OnDrawCell(grid_, p, col, row, rect);
 }
 
 QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const

@@ -112,7 +112,7 @@ QRect TSGridEx::cellRect(int col, int row) const
 void TSGridEx::applyHeaders()
 {
     const int h = model_->DefaultRowHeight();
-    verticalHeader()->setDefaultSectionSize(h);
+    setRowHeights(h);
     horizontalHeader()->setVisible(model_->FixedRows() > 0);
     verticalHeader()->setVisible(model_->FixedCols() > 0);
     if (model_->FixedRows() > 0)
@@ -130,8 +130,17 @@ void TSGridEx::applyWidths()
         verticalHeader()->setFixedWidth(fixedWidth);
     for (int c = model_->FixedCols(); c < model_->ColCount(); ++c)
         horizontalHeader()->resizeSection(c - model_->FixedCols(), model_->ColWidths(c));
-    verticalHeader()->setDefaultSectionSize(model_->DefaultRowHeight());
+    setRowHeights(model_->DefaultRowHeight());
     applyingWidths_ = false;
+}
+
+void TSGridEx::setRowHeights(int h)
+{
+    // The header walks every row when told its default size, even an unchanged one: with a sheet
+    // of 100,000 rows that is a pass over them on every refill. Rows keep the default size (the
+    // header is fixed), so an unchanged size needs nothing.
+    if (verticalHeader()->defaultSectionSize() != h)
+        verticalHeader()->setDefaultSectionSize(h);
 }
 
 void TSGridEx::syncOptions()
@@ -527,6 +536,12 @@ void TSGridEx::showEvent(QShowEvent* e)
 {
     QTableView::showEvent(e);
     QTimer::singleShot(0, this, &TSGridEx::reevaluateControl);
+}
+
+void TSGridEx::paintEvent(QPaintEvent* e)
+{
+    ++paintSerial_;
+    QTableView::paintEvent(e);
 }
 
 void TSGridEx::updateViewportRows()

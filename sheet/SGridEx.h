@@ -81,6 +81,7 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
     void showEvent(QShowEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
@@ -99,6 +100,7 @@ private:
     void syncOptions();
     void applyWidths();
     void applyHeaders();
+    void setRowHeights(int h);
     void updateViewportRows();
     void afterCurrentChanged();
     void updateEditor();
@@ -126,4 +128,6 @@ private:
     bool ellipsisDown_ = false;
     bool buttonDown_ = false;
     bool buttonLook_ = false;
+    // Counts the paints of the cells, so the delegate prepares each column once per paint.
+    quint64 paintSerial_ = 0;
 };
