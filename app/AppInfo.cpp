@@ -3,6 +3,7 @@
 #include "base/Fields.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QStringList>
 
 QString VersionText;
@@ -32,4 +33,13 @@ void InstallFontSubstitutions()
     QFont::insertSubstitutions(QStringLiteral("MS UI Gothic"), QStringList{pgothic, gothic});
     QFont::insertSubstitutions(QStringLiteral("ＭＳ 明朝"), QStringList{mincho, pmincho});
     QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐ明朝"), QStringList{pmincho, mincho});
+}
+
+QString InstalledFamily(const QString& name)
+{
+    const QStringList substitutes = QFont::substitutes(name);
+    for (const QString& family : substitutes)
+        if (QFontDatabase::hasFamily(family))
+            return family;
+    return name;
 }

@@ -49,9 +49,9 @@ QStringList MenuEntries()
             QStringLiteral(u"基本情報"), QStringLiteral(u" 終　了")};
 }
 
-QFont GothicFont(int pixelSize, bool bold, bool italic = false)
+QFont GothicFont(const QString& family, int pixelSize, bool bold, bool italic = false)
 {
-    QFont f(QStringLiteral(u"ＭＳ Ｐゴシック"));
+    QFont f(family);
     f.setPixelSize(pixelSize);
     f.setBold(bold);
     f.setItalic(italic);
@@ -121,6 +121,8 @@ TVtMenuF::TVtMenuF(QWidget* parent) : QWidget(parent)
     setWindowTitle(QString::fromUtf16(AppTitle));
     resize(510, 357);
     setMinimumSize(120, 80);
+    // The face "ＭＳ Ｐゴシック" stands for, asked by its own name: the same face, found at once.
+    gothic_ = InstalledFamily(QStringLiteral(u"ＭＳ Ｐゴシック"));
 
     // 1. Folders and data-file names before anything reads them.
     ResolveDataFiles();
@@ -136,7 +138,7 @@ TVtMenuF::TVtMenuF(QWidget* parent) : QWidget(parent)
     TitleBox->setBoxHenWid(2);
     TitleBox->setWKage(true);
     TitleBox->setCapPos(26, 8);
-    TitleBox->setFont(GothicFont(34, true, true));
+    TitleBox->setFont(GothicFont(gothic_, 34, true, true));
     TitleBox->setFontColor(QColor(255, 255, 128));
     TitleBox->setCaption(QString::fromUtf16(AppTitle));
 
@@ -144,7 +146,7 @@ TVtMenuF::TVtMenuF(QWidget* parent) : QWidget(parent)
     VersionLb->setObjectName(QStringLiteral("VersionLb"));
     VersionLb->setGeometry(150, 72, 98, 20);
     VersionLb->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    VersionLb->setFont(GothicFont(13, true, true));
+    VersionLb->setFont(GothicFont(gothic_, 13, true, true));
     VersionLb->setFontColor(Qt::white);
 
     VMenu21 = new TVMenu2(this);
@@ -164,7 +166,7 @@ TVtMenuF::TVtMenuF(QWidget* parent) : QWidget(parent)
     VMenu21->setColorStex(QColor(255, 64, 64));
     VMenu21->setColorMrkT(QColor(255, 255, 0));
     VMenu21->setFontColor(Qt::white);
-    VMenu21->setFont(GothicFont(22, true, true));
+    VMenu21->setFont(GothicFont(gothic_, 22, true, true));
     VMenu21->setCursor(Qt::PointingHandCursor);
     connect(VMenu21, &TVMenu2::OnClick, this, [this] { MMen(MenuEntry(VMenu21->MenuN())); });
 
@@ -200,7 +202,7 @@ TVtMenuF::TVtMenuF(QWidget* parent) : QWidget(parent)
         x += b == SpeedButton8 ? 44 : 32;
     }
     Image2->setGeometry(446, 296, 52, 48);
-    Image2->setFont(GothicFont(20, true, true));
+    Image2->setFont(GothicFont(gothic_, 20, true, true));
     connect(TBarBtn, &QToolButton::clicked, this, [this] { TBarBtnClick(); });
     connect(SpeedButton6, &QToolButton::clicked, this, [this] { SoundButtonClick(); });
     updateScreenCopyButton();
@@ -258,7 +260,7 @@ QToolButton* TVtMenuF::toolButton(const QString& name, const QString& glyph, con
                                   std::optional<MenuTool> tool)
 {
     ToolButtonLook look;
-    look.font = GothicFont(16, true);
+    look.font = GothicFont(gothic_, 16, true);
     look.pointingHand = true;
     look.takesFocus = false;
     QToolButton* b = MakeToolButton(this, name, glyph, hint, look);
@@ -508,9 +510,13 @@ QImage TVtMenuF::DesignedBackground(const QSize& size)
     g.setColorAt(0.55, QColor(24, 72, 140));
     g.setColorAt(1.0, QColor(20, 128, 140));
     p.fillRect(img.rect(), g);
-    p.setPen(QColor(255, 255, 255, 18));
-    for (int d = -img.height(); d < img.width(); d += 6)
-        p.drawLine(d, img.height(), d + img.height(), 0);
+    // The sheen: every sixth rising diagonal (x + y a multiple of 6) in faint white, laid as one
+    // tiled brush rather than line by line (the same pixels, a fraction of the time).
+    QImage tile(6, 6, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(Qt::transparent);
+    for (int y = 0; y < 6; ++y)
+        tile.setPixelColor((6 - y) % 6, y, QColor(255, 255, 255, 18));
+    p.fillRect(img.rect(), QBrush(tile));
     return img;
 }
 
