@@ -38,8 +38,13 @@ void InstallFontSubstitutions()
 QString InstalledFamily(const QString& name)
 {
     const QStringList substitutes = QFont::substitutes(name);
+    if (substitutes.isEmpty())
+        return name;
+    // The substitutes are kept in lower case; the installed spelling is what the font shows.
+    const QStringList installed = QFontDatabase::families();
     for (const QString& family : substitutes)
-        if (QFontDatabase::hasFamily(family))
-            return family;
+        for (const QString& have : installed)
+            if (have.compare(family, Qt::CaseInsensitive) == 0)
+                return have;
     return name;
 }

@@ -2,6 +2,7 @@
 #include "base/TextConv.h"
 
 #include "app/AppInfo.h"
+#include "app/FontConfigLoad.h"
 #include "app/Picture.h"
 #include "base/DataFiles.h"
 #include "base/FontChoice.h"
@@ -122,6 +123,7 @@ TVtMenuF::TVtMenuF(QWidget* parent) : QWidget(parent)
     resize(510, 357);
     setMinimumSize(120, 80);
     // The face "ＭＳ Ｐゴシック" stands for, asked by its own name: the same face, found at once.
+    WaitForFontConfig();
     gothic_ = InstalledFamily(QStringLiteral(u"ＭＳ Ｐゴシック"));
 
     // 1. Folders and data-file names before anything reads them.
