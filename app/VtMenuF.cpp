@@ -512,13 +512,20 @@ QImage TVtMenuF::DesignedBackground(const QSize& size)
     g.setColorAt(0.55, QColor(24, 72, 140));
     g.setColorAt(1.0, QColor(20, 128, 140));
     p.fillRect(img.rect(), g);
-    // The sheen: every sixth rising diagonal (x + y a multiple of 6) in faint white, laid as one
-    // tiled brush rather than line by line (the same pixels, a fraction of the time).
-    QImage tile(6, 6, QImage::Format_ARGB32_Premultiplied);
-    tile.fill(Qt::transparent);
-    for (int y = 0; y < 6; ++y)
-        tile.setPixelColor((6 - y) % 6, y, QColor(255, 255, 255, 18));
-    p.fillRect(img.rect(), QBrush(tile));
+    p.end();
+    // The sheen: every sixth rising diagonal (x + y a multiple of 6) in white at 18/255. Blended
+    // here pixel by pixel as the painter blends a pen of that colour (premultiplied source over,
+    // rounded as it rounds): the same pixels as drawing the lines, without a painter's line
+    // drawing for a sixth of the picture.
+    const auto over = [](int c) {
+        const uint t = uint(c) * (255 - 18);
+        return 18 + int((t + (t >> 8) + 0x80) >> 8);
+    };
+    for (int y = 0; y < img.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = (6 - y % 6) % 6; x < img.width(); x += 6)
+            line[x] = qRgb(over(qRed(line[x])), over(qGreen(line[x])), over(qBlue(line[x])));
+    }
     return img;
 }
 
