@@ -122,9 +122,6 @@ TVtMenuF::TVtMenuF(QWidget* parent) : QWidget(parent)
     setWindowTitle(QString::fromUtf16(AppTitle));
     resize(510, 357);
     setMinimumSize(120, 80);
-    // The face "ＭＳ Ｐゴシック" stands for, asked by its own name: the same face, found at once.
-    WaitForFontConfig();
-    gothic_ = InstalledFamily(QStringLiteral(u"ＭＳ Ｐゴシック"));
 
     // 1. Folders and data-file names before anything reads them.
     ResolveDataFiles();
@@ -140,7 +137,6 @@ TVtMenuF::TVtMenuF(QWidget* parent) : QWidget(parent)
     TitleBox->setBoxHenWid(2);
     TitleBox->setWKage(true);
     TitleBox->setCapPos(26, 8);
-    TitleBox->setFont(GothicFont(gothic_, 34, true, true));
     TitleBox->setFontColor(QColor(255, 255, 128));
     TitleBox->setCaption(QString::fromUtf16(AppTitle));
 
@@ -148,7 +144,6 @@ TVtMenuF::TVtMenuF(QWidget* parent) : QWidget(parent)
     VersionLb->setObjectName(QStringLiteral("VersionLb"));
     VersionLb->setGeometry(150, 72, 98, 20);
     VersionLb->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    VersionLb->setFont(GothicFont(gothic_, 13, true, true));
     VersionLb->setFontColor(Qt::white);
 
     VMenu21 = new TVMenu2(this);
@@ -168,7 +163,6 @@ TVtMenuF::TVtMenuF(QWidget* parent) : QWidget(parent)
     VMenu21->setColorStex(QColor(255, 64, 64));
     VMenu21->setColorMrkT(QColor(255, 255, 0));
     VMenu21->setFontColor(Qt::white);
-    VMenu21->setFont(GothicFont(gothic_, 22, true, true));
     VMenu21->setCursor(Qt::PointingHandCursor);
     connect(VMenu21, &TVMenu2::OnClick, this, [this] { MMen(MenuEntry(VMenu21->MenuN())); });
 
@@ -204,7 +198,6 @@ TVtMenuF::TVtMenuF(QWidget* parent) : QWidget(parent)
         x += b == SpeedButton8 ? 44 : 32;
     }
     Image2->setGeometry(446, 296, 52, 48);
-    Image2->setFont(GothicFont(gothic_, 20, true, true));
     connect(TBarBtn, &QToolButton::clicked, this, [this] { TBarBtnClick(); });
     connect(SpeedButton6, &QToolButton::clicked, this, [this] { SoundButtonClick(); });
     updateScreenCopyButton();
@@ -238,6 +231,17 @@ TVtMenuF::TVtMenuF(QWidget* parent) : QWidget(parent)
     applyWindowStyle(WindowStyleSetting.read() == 1 ? 1 : 0);
     TPCalenderFm1->FrameInit();
     showSoundState();
+
+    // 5. The fonts last: the font configuration is read on a thread of its own meanwhile. The face
+    // "ＭＳ Ｐゴシック" stands for is asked by its own name: the same face, found at once.
+    WaitForFontConfig();
+    gothic_ = InstalledFamily(QStringLiteral(u"ＭＳ Ｐゴシック"));
+    TitleBox->setFont(GothicFont(gothic_, 34, true, true));
+    VersionLb->setFont(GothicFont(gothic_, 13, true, true));
+    VMenu21->setFont(GothicFont(gothic_, 22, true, true));
+    for (QToolButton* b : row)
+        b->setFont(GothicFont(gothic_, 16, true));
+    Image2->setFont(GothicFont(gothic_, 20, true, true));
 }
 
 TVtMenuF::~TVtMenuF()
@@ -262,7 +266,6 @@ QToolButton* TVtMenuF::toolButton(const QString& name, const QString& glyph, con
                                   std::optional<MenuTool> tool)
 {
     ToolButtonLook look;
-    look.font = GothicFont(gothic_, 16, true);
     look.pointingHand = true;
     look.takesFocus = false;
     QToolButton* b = MakeToolButton(this, name, glyph, hint, look);
