@@ -3,6 +3,7 @@
 #include "base/Fields.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QStringList>
 
 QString VersionText;
@@ -32,4 +33,18 @@ void InstallFontSubstitutions()
     QFont::insertSubstitutions(QStringLiteral("MS UI Gothic"), QStringList{pgothic, gothic});
     QFont::insertSubstitutions(QStringLiteral("ＭＳ 明朝"), QStringList{mincho, pmincho});
     QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐ明朝"), QStringList{pmincho, mincho});
+}
+
+QString InstalledFamily(const QString& name)
+{
+    const QStringList substitutes = QFont::substitutes(name);
+    if (substitutes.isEmpty())
+        return name;
+    // The substitutes are kept in lower case; the installed spelling is what the font shows.
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : substitutes)
+        for (const QString& have : installed)
+            if (have.compare(family, Qt::CaseInsensitive) == 0)
+                return have;
+    return name;
 }

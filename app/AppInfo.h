@@ -17,3 +17,7 @@ extern QString HelpFile;
 // Maps the Windows Japanese font names the screens ask for onto the installed IPA fonts, so
 // outlines drawn with "ＭＳ ゴシック" keep their cell widths.
 void InstallFontSubstitutions();
+// The first installed family of `name`'s substitutes (the name itself when none is installed).
+// A font asked by it finds its face at once; asked by the Windows name, every new style first
+// looks the name up in vain and builds fallback lists from the system's font configuration.
+QString InstalledFamily(const QString& name);

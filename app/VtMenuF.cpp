@@ -2,6 +2,7 @@
 #include "base/TextConv.h"
 
 #include "app/AppInfo.h"
+#include "app/FontConfigLoad.h"
 #include "app/Picture.h"
 #include "base/DataFiles.h"
 #include "base/FontChoice.h"
@@ -49,9 +50,9 @@ QStringList MenuEntries()
             QStringLiteral(u"基本情報"), QStringLiteral(u" 終　了")};
 }
 
-QFont GothicFont(int pixelSize, bool bold, bool italic = false)
+QFont GothicFont(const QString& family, int pixelSize, bool bold, bool italic = false)
 {
-    QFont f(QStringLiteral(u"ＭＳ Ｐゴシック"));
+    QFont f(family);
     f.setPixelSize(pixelSize);
     f.setBold(bold);
     f.setItalic(italic);
@@ -136,7 +137,6 @@ TVtMenuF::TVtMenuF(QWidget* parent) : QWidget(parent)
     TitleBox->setBoxHenWid(2);
     TitleBox->setWKage(true);
     TitleBox->setCapPos(26, 8);
-    TitleBox->setFont(GothicFont(34, true, true));
     TitleBox->setFontColor(QColor(255, 255, 128));
     TitleBox->setCaption(QString::fromUtf16(AppTitle));
 
@@ -144,7 +144,6 @@ TVtMenuF::TVtMenuF(QWidget* parent) : QWidget(parent)
     VersionLb->setObjectName(QStringLiteral("VersionLb"));
     VersionLb->setGeometry(150, 72, 98, 20);
     VersionLb->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    VersionLb->setFont(GothicFont(13, true, true));
     VersionLb->setFontColor(Qt::white);
 
     VMenu21 = new TVMenu2(this);
@@ -164,7 +163,6 @@ TVtMenuF::TVtMenuF(QWidget* parent) : QWidget(parent)
     VMenu21->setColorStex(QColor(255, 64, 64));
     VMenu21->setColorMrkT(QColor(255, 255, 0));
     VMenu21->setFontColor(Qt::white);
-    VMenu21->setFont(GothicFont(22, true, true));
     VMenu21->setCursor(Qt::PointingHandCursor);
     connect(VMenu21, &TVMenu2::OnClick, this, [this] { MMen(MenuEntry(VMenu21->MenuN())); });
 
@@ -200,7 +198,6 @@ TVtMenuF::TVtMenuF(QWidget* parent) : QWidget(parent)
         x += b == SpeedButton8 ? 44 : 32;
     }
     Image2->setGeometry(446, 296, 52, 48);
-    Image2->setFont(GothicFont(20, true, true));
     connect(TBarBtn, &QToolButton::clicked, this, [this] { TBarBtnClick(); });
     connect(SpeedButton6, &QToolButton::clicked, this, [this] { SoundButtonClick(); });
     updateScreenCopyButton();
@@ -234,6 +231,17 @@ TVtMenuF::TVtMenuF(QWidget* parent) : QWidget(parent)
     applyWindowStyle(WindowStyleSetting.read() == 1 ? 1 : 0);
     TPCalenderFm1->FrameInit();
     showSoundState();
+
+    // 5. The fonts last: the font configuration is read on a thread of its own meanwhile. The face
+    // "ＭＳ Ｐゴシック" stands for is asked by its own name: the same face, found at once.
+    WaitForFontConfig();
+    gothic_ = InstalledFamily(QStringLiteral(u"ＭＳ Ｐゴシック"));
+    TitleBox->setFont(GothicFont(gothic_, 34, true, true));
+    VersionLb->setFont(GothicFont(gothic_, 13, true, true));
+    VMenu21->setFont(GothicFont(gothic_, 22, true, true));
+    for (QToolButton* b : row)
+        b->setFont(GothicFont(gothic_, 16, true));
+    Image2->setFont(GothicFont(gothic_, 20, true, true));
 }
 
 TVtMenuF::~TVtMenuF()
@@ -258,7 +266,6 @@ QToolButton* TVtMenuF::toolButton(const QString& name, const QString& glyph, con
                                   std::optional<MenuTool> tool)
 {
     ToolButtonLook look;
-    look.font = GothicFont(16, true);
     look.pointingHand = true;
     look.takesFocus = false;
     QToolButton* b = MakeToolButton(this, name, glyph, hint, look);
@@ -508,9 +515,20 @@ QImage TVtMenuF::DesignedBackground(const QSize& size)
     g.setColorAt(0.55, QColor(24, 72, 140));
     g.setColorAt(1.0, QColor(20, 128, 140));
     p.fillRect(img.rect(), g);
-    p.setPen(QColor(255, 255, 255, 18));
-    for (int d = -img.height(); d < img.width(); d += 6)
-        p.drawLine(d, img.height(), d + img.height(), 0);
+    p.end();
+    // The sheen: every sixth rising diagonal (x + y a multiple of 6) in white at 18/255. Blended
+    // here pixel by pixel as the painter blends a pen of that colour (premultiplied source over,
+    // rounded as it rounds): the same pixels as drawing the lines, without a painter's line
+    // drawing for a sixth of the picture.
+    const auto over = [](int c) {
+        const uint t = uint(c) * (255 - 18);
+        return 18 + int((t + (t >> 8) + 0x80) >> 8);
+    };
+    for (int y = 0; y < img.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = (6 - y % 6) % 6; x < img.width(); x += 6)
+            line[x] = qRgb(over(qRed(line[x])), over(qGreen(line[x])), over(qBlue(line[x])));
+    }
     return img;
 }
 

@@ -122,6 +122,8 @@ private:
     int style_ = 0;
     bool activated_ = false;
     QImage background_;
+    // The installed family the menu's "ＭＳ Ｐゴシック" texts are drawn with.
+    QString gothic_;
     QString backgroundPath_;
     // The application was left for another program; the next activation is the user coming back.
     bool cameFromOutside_ = false;

@@ -1,5 +1,6 @@
 // ストックル: start-up and shutdown.
 #include "app/AppInfo.h"
+#include "app/FontConfigLoad.h"
 #include "app/FrontRequest.h"
 #include "app/Translations.h"
 #include "app/Startup.h"
@@ -50,6 +51,11 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    // Read while the application and the menu are made; the menu's first paint needs it.
+    StartFontConfigLoad();
+    struct FontConfigWait {
+        ~FontConfigWait() { WaitForFontConfig(); }
+    } fontConfigWait;
     QApplication app(argc, argv);
     // Whichever way main ends: a sound player still loading is waited for before the
     // application goes.
