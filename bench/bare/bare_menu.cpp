@@ -4,33 +4,13 @@
 // STOCKLE_QUIT_AFTER_PAINT set it ends after its first paint, as the program does.
 // STOCKLE_BARE_GOTHIC names the installed family the menu's Gothic texts are drawn in (the bench
 // passes what the program resolves); the calendar's texts use the application's default font.
+#include "QuitAfterFirstPaint.h"
+
 #include <QApplication>
-#include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
-#include <QTimer>
-#include <cstdio>
 
 namespace {
-class QuitAfterFirstPaint : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint && !quitting_) {
-            quitting_ = true;
-            QTimer::singleShot(0, qApp, [] {
-                std::fputs("painted\n", stdout);
-                std::fflush(stdout);
-                QCoreApplication::quit();
-            });
-        }
-        return QObject::eventFilter(watched, e);
-    }
-
-private:
-    bool quitting_ = false;
-};
-
 void Text(QWidget* on, const QString& text, const QFont& font, int x, int y)
 {
     auto* label = new QLabel(text, on);
@@ -87,9 +67,7 @@ int main(int argc, char** argv)
     for (int week = 0; week < 6; ++week)
         for (int day = 0; day < 7; ++day)
             Text(&window, QString::number((week * 7 + day) % 31 + 1), Default(10), 286 + 30 * day, 108 + 24 * week);
-    QuitAfterFirstPaint quit;
-    if (qEnvironmentVariableIsSet("STOCKLE_QUIT_AFTER_PAINT"))
-        window.installEventFilter(&quit);
+    QuitAfterFirstPaint quit(window);
     window.show();
     return app.exec();
 }
