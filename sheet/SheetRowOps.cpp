@@ -310,7 +310,12 @@ void ShowNodeRows(GridModel& grid, QStringList& rows, int& current, int n, int c
     }
     if (n == 0) {
         ListToGrid(grid, rows);
-        if (putBack && recorded.restOwn && recorded.ownCols == dataCols) {
+        if (rootKept && !putBack) {
+            // Every row was just found to be the grid's own row line (in this grid's columns), and
+            // the grid now holds the same lines again, perhaps in another order: they need no
+            // reading when the root is left or gathered next.
+            grid.markOwnRowLines(grid.FixedRows(), grid.FixedRows() + int(rows.size()));
+        } else if (putBack && recorded.restOwn && recorded.ownCols == dataCols) {
             // The rows that stayed are the very lines the root held as its own before: only the
             // rows put back need reading when the root is left.
             const int r0 = grid.FixedRows();

@@ -345,6 +345,44 @@ TEST_F(RowOps, RowsPutBackAreCheckedAgainWhenTheRootIsLeft)
     }
 }
 
+// The root shown again over rows it kept holds them as its own lines: gathering them afterwards
+// still gives what reading every row of the grid gives, whatever changed on the grid meanwhile.
+TEST_F(RowOps, TheRootShownAgainGathersWhatItsRowsRead)
+{
+    struct Case {
+        const char* what;
+        QStringList start;
+        QList<int> shown; // the nodes shown in turn before the change
+        std::function<void()> act;
+    };
+    const QStringList plain{Line(u"塩"_s, u"調味料"_s, 7), Line(u"牛肉"_s, u"肉"_s, 300), Line(u"白菜"_s, u"葉物"_s, 20)};
+    const QStringList unformed{u" 塩 ,調味料"_s, Line(u"牛肉"_s, u"肉"_s, 300), u"白菜,葉物,x,y,z,1,2,3,4,5,6"_s};
+    const auto none = [] {};
+    const QList<Case> cases{
+        {"nothing changed", plain, {0, 0}, none},
+        {"a cell typed", plain, {0, 0}, [this] { grid.setCells(2, 2, u"変更"_s); }},
+        {"a comment mark typed", plain, {0, 0}, [this] { grid.setCells(2, 1, u"豚'肉"_s); }},
+        {"a column fewer", plain, {0, 0}, [this] { grid.setColCount(grid.ColCount() - 1); }},
+        {"a row inserted", plain, {0, 0}, [this] { grid.InsertRow(2); }},
+        {"lines not in row form", unformed, {0, 0}, none},
+        {"a category first", unformed, {4, 0, 0}, [this] { grid.setCells(2, 2, u"変更"_s); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rows = c.start;
+        current = -1;
+        for (int node : c.shown)
+            show(node);
+        c.act();
+        QStringList expected = gridLines();
+        expected.removeIf([](const QString& l) {
+            return std::all_of(l.begin(), l.end(), [](QChar ch) { return ch == u',' || IsBlankChar(ch); });
+        });
+        MergeGridRows(grid, rows, current, AnyOtherNode, 2, QString());
+        EXPECT_EQ(rows, expected);
+    }
+}
+
 // Merging the root keeps the sheet's own rows while the grid was only painted or given back what
 // its cells held; a real change makes the grid's lines the rows.
 TEST_F(RowOps, MergingThePaintedRootKeepsTheRows)
