@@ -2,6 +2,7 @@
 #include "app/AppInfo.h"
 #include "app/FontConfigLoad.h"
 #include "app/FrontRequest.h"
+#include "app/QuitAfterFirstPaint.h"
 #include "app/Translations.h"
 #include "app/Startup.h"
 #include "app/VtMenuF.h"
@@ -12,33 +13,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QEvent>
-#include <cstdio>
 #include <QTimer>
-
-namespace {
-// For start-up measurements only: with STOCKLE_QUIT_AFTER_PAINT set, the program ends as soon as
-// the menu has been painted once, through the usual shutdown.
-class QuitAfterFirstPaint : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint && !quitting_) {
-            quitting_ = true;
-            // Once the paint is done: say so to whoever measures, then end.
-            QTimer::singleShot(0, qApp, [] {
-                std::fputs("painted\n", stdout);
-                std::fflush(stdout);
-                QCoreApplication::quit();
-            });
-        }
-        return QObject::eventFilter(watched, e);
-    }
-
-private:
-    bool quitting_ = false;
-};
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -88,11 +63,9 @@ int main(int argc, char** argv)
             return modal ? modal : menu;
         });
         front.listen();
-        QuitAfterFirstPaint quitAfterPaint;
-        if (qEnvironmentVariableIsSet("STOCKLE_QUIT_AFTER_PAINT")) {
-            screens->menu->installEventFilter(&quitAfterPaint);
+        QuitAfterFirstPaint quitAfterPaint(*screens->menu);
+        if (qEnvironmentVariableIsSet("STOCKLE_QUIT_AFTER_PAINT"))
             TVtMenuF::ClosingWaitMs() = 0; // nobody listens to a measurement
-        }
         screens->menu->show();
         if (!recovered.isEmpty()) {
             // The sheets brought back open once the menu stands, one after the other.

@@ -4,7 +4,7 @@
 // STOCKLE_QUIT_AFTER_PAINT set it ends after its first paint, as the program does.
 // STOCKLE_BARE_GOTHIC names the installed family the menu's Gothic texts are drawn in (the bench
 // passes what the program resolves); the calendar's texts use the application's default font.
-#include "QuitAfterFirstPaint.h"
+#include "app/QuitAfterFirstPaint.h"
 
 #include <QApplication>
 #include <QLabel>

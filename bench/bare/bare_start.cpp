@@ -1,6 +1,6 @@
 // The floor of a cold start: a bare Qt program that opens one empty main window and, with
 // STOCKLE_QUIT_AFTER_PAINT set, ends after its first paint, as the program does with that switch.
-#include "QuitAfterFirstPaint.h"
+#include "app/QuitAfterFirstPaint.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -1,6 +1,7 @@
 #pragma once
-// The switch of the bare programs: with STOCKLE_QUIT_AFTER_PAINT set, a program ends after the
-// first paint of its window and says "painted" to whoever measures, as the program does.
+// For start-up measurements only: with STOCKLE_QUIT_AFTER_PAINT set, a program ends after the first
+// paint of its window and says "painted" to whoever measures. The program and the bare programs of
+// the benches use it alike (Qt only, so a bare program links nothing of the program).
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
