@@ -111,8 +111,7 @@ GridCellDelegate::GridCellDelegate(TSGridEx* grid) : QStyledItemDelegate(grid), 
 void GridCellDelegate::setCellCacheEnabled(bool on)
 {
     cacheEnabled_ = on;
-    cache_.clear();
-    cacheBytes_ = 0;
+    dropPictures();
     columnFonts_.clear();
     stamps_.clear();
     paint_ = 0;
@@ -173,8 +172,7 @@ const GridCellDelegate::ColumnFont& GridCellDelegate::columnFont(QPainter* p, in
             if (stamps_.size() >= 64) {
                 // Fonts changed many times over: start afresh rather than keep pictures no one shows.
                 stamps_.clear();
-                cache_.clear();
-                cacheBytes_ = 0;
+                dropPictures();
             }
             cf.stamp = ++nextStamp_;
             stamps_.push_back({cf.font, surface_, cf.stamp});
@@ -250,8 +248,7 @@ const GridCellDelegate::CellPicture* GridCellDelegate::cellPicture(const CellKey
     cacheBytes_ += picture.image.sizeInBytes();
     *it = picture;
     if (cacheBytes_ > CellCacheBudget) {
-        cache_.clear();
-        cacheBytes_ = 0;
+        dropPictures();
         return nullptr;
     }
     return picture.direct ? nullptr : &*it;
@@ -259,12 +256,17 @@ const GridCellDelegate::CellPicture* GridCellDelegate::cellPicture(const CellKey
 
 void GridCellDelegate::keep(const CellKey& key, const CellPicture& picture) const
 {
-    cacheBytes_ += picture.image.sizeInBytes() + key.text.size() * 2 + 96;
-    if (cacheBytes_ > CellCacheBudget) {
-        cache_.clear();
-        cacheBytes_ = picture.image.sizeInBytes() + key.text.size() * 2 + 96;
-    }
+    const qsizetype cost = picture.image.sizeInBytes() + key.text.size() * 2 + 96;
+    if (cacheBytes_ + cost > CellCacheBudget)
+        dropPictures();
+    cacheBytes_ += cost;
     cache_.insert(key, picture);
+}
+
+void GridCellDelegate::dropPictures() const
+{
+    cache_.clear();
+    cacheBytes_ = 0;
 }
 
 void GridCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const

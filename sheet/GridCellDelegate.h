@@ -87,6 +87,8 @@ private:
     const CellPicture* cellPicture(const CellKey& key, const QColor& bg, Draw draw) const;
 
     void keep(const CellKey& key, const CellPicture& picture) const;
+    // Forgets every kept picture (over the budget, fonts changed many times, switched on or off).
+    void dropPictures() const;
 
     TSGridEx* grid_;
     bool cacheEnabled_ = true;

@@ -27,6 +27,16 @@ protected:
                      Line(u"謎"_s, u"どこにもない"_s, 11), Line(u"白菜"_s, u"葉物"_s, 20)};
     int current = -1;
 
+    // The grid's lines up to the last used row with the blank ones dropped: what merging the root
+    // must give.
+    QStringList usedGridLines()
+    {
+        QStringList l = gridLines();
+        l.removeIf([](const QString& s) {
+            return std::all_of(s.begin(), s.end(), [](QChar c) { return c == u',' || IsBlankChar(c); });
+        });
+        return l;
+    }
     QStringList show(int n)
     {
         ShowNodeRows(grid, rows, current, n, 2, 6, SubtreeNames(CategoryTree, n),
@@ -91,14 +101,6 @@ TEST_F(RowOps, MergeDropsBlankRowsAndEmptyLinesVanishOnSort)
 
 TEST_F(RowOps, MergingTheRootGivesTheGridsLinesWhateverChangedSinceFilling)
 {
-    // What merging the root must give: the grid's lines up to the last used row, blank ones dropped.
-    auto gridRows = [this] {
-        QStringList l = gridLines();
-        l.removeIf([](const QString& s) {
-            return std::all_of(s.begin(), s.end(), [](QChar c) { return c == u',' || IsBlankChar(c); });
-        });
-        return l;
-    };
     const QString plain = Line(u"塩"_s, u"調味料"_s, 7);
     struct Case {
         const char* name;
@@ -130,7 +132,7 @@ TEST_F(RowOps, MergingTheRootGivesTheGridsLinesWhateverChangedSinceFilling)
         QStringList list = c.lines;
         ListToGrid(grid, list);
         c.change(grid, list);
-        const QStringList expected = gridRows();
+        const QStringList expected = usedGridLines();
         MergeGridRows(grid, list, 0, AnyOtherNode, 2, QString());
         EXPECT_EQ(list, expected);
     }
@@ -374,10 +376,7 @@ TEST_F(RowOps, TheRootShownAgainGathersWhatItsRowsRead)
         for (int node : c.shown)
             show(node);
         c.act();
-        QStringList expected = gridLines();
-        expected.removeIf([](const QString& l) {
-            return std::all_of(l.begin(), l.end(), [](QChar ch) { return ch == u',' || IsBlankChar(ch); });
-        });
+        const QStringList expected = usedGridLines();
         MergeGridRows(grid, rows, current, AnyOtherNode, 2, QString());
         EXPECT_EQ(rows, expected);
     }
