@@ -4,6 +4,7 @@
 #include "base/DataFiles.h"
 #include "base/Fields.h"
 #include "base/Interaction.h"
+#include "base/LargePages.h"
 #include "base/ShiftJis.h"
 #include "base/TextConv.h"
 #include "data/BasicInfo.h"
@@ -72,6 +73,15 @@ NameIndex& Index()
     return index;
 }
 
+// MasterNameIndex now holds the names of `lines`; the lookups follow on the first FindItem.
+void IndexBuiltFor(const QStringList& lines)
+{
+    NameIndex& index = Index();
+    index.builtFrom = lines;
+    index.first = {};
+    index.lookupsBuilt = false;
+}
+
 // FindItem on an index the caller has just rebuilt.
 int FindIndexed(const QString& name)
 {
@@ -100,17 +110,31 @@ bool LoadMasterList(QString* message)
     MasterList = std::move(r.lines);
     // The reader reserves for short lines; the list is kept for the whole session.
     MasterList.squeeze();
-    // A name like "Mac's" is kept whole, not cut at its apostrophe.
-    const int adjusted = KeepApostrophesAsText(MasterList);
+    // Sorting and writing a big master visit its lines out of the order they were read in.
+    KeepHeapOnLargePages();
+
+    // One pass over the lines, each looked at while it is still in the cache: a big master does
+    // not fit there, and every further pass would read it from memory again.
+    int adjusted = 0;
+    qsizetype crowded = -1; // the first line with more separators than fields
+    MasterNameIndex.start(MasterList.size());
+    for (qsizetype i = 0; i < MasterList.size(); ++i) {
+        QString& line = MasterList[i];
+        // A name like "Mac's" is kept whole, not cut at its apostrophe.
+        if (KeepApostrophesAsText(line))
+            ++adjusted;
+        if (crowded < 0 && RowLineSeparators(line) >= FieldCount)
+            crowded = i;
+        MasterNameIndex.add(line, MasterField::Name);
+    }
+    MasterNameIndex.finish(MasterList);
+    IndexBuiltFor(MasterList);
     Filed() = FiledMaster{MasterFile, MasterList, adjusted, true};
     if (message) {
-        for (qsizetype i = 0; i < MasterList.size(); ++i)
-            if (RowLineSeparators(MasterList.at(i)) >= FieldCount) {
-                *message = QStringLiteral("%1 の %2 行目は区切りの「,」が多すぎます。品目の項目は先頭の 13 個だけが使われます。")
-                               .arg(QDir::toNativeSeparators(MasterFile))
-                               .arg(i + 1);
-                break;
-            }
+        if (crowded >= 0)
+            *message = QStringLiteral("%1 の %2 行目は区切りの「,」が多すぎます。品目の項目は先頭の 13 個だけが使われます。")
+                           .arg(QDir::toNativeSeparators(MasterFile))
+                           .arg(crowded + 1);
         if (adjusted > 0) {
             if (!message->isEmpty())
                 *message += u'\n';
@@ -161,19 +185,35 @@ bool MasterListHoldsFile(int* apostrophes)
 
 void LineFieldIndex::build(const QStringList& lines, int field)
 {
+    start(lines.size());
+    for (const QString& line : lines)
+        add(line, field);
+    finish(lines);
+}
+
+void LineFieldIndex::start(qsizetype count)
+{
+    lines_.clear();
+    spans_.clear();
+    spans_.reserve(count);
+}
+
+void LineFieldIndex::add(QStringView line, int field)
+{
+    const QStringView f = RowLineField(line, field);
+    // An empty field may come back without a place in the line.
+    // A line is far below 2^31 characters; a longer one is not looked up by name.
+    if (f.isEmpty() || line.size() > std::numeric_limits<qint32>::max())
+        spans_.append(Span{});
+    else
+        spans_.append(Span{qint32(f.data() - line.data()), qint32(f.size())});
+}
+
+void LineFieldIndex::finish(const QStringList& lines)
+{
+    Q_ASSERT(lines.size() == spans_.size());
     // Sharing the lines keeps every place valid whatever later happens to the caller's list.
     lines_ = lines;
-    spans_.clear();
-    spans_.reserve(lines_.size());
-    for (const QString& line : std::as_const(lines_)) {
-        const QStringView f = RowLineField(line, field);
-        // An empty field may come back without a place in the line.
-        // A line is far below 2^31 characters; a longer one is not looked up by name.
-        if (f.isEmpty() || line.size() > std::numeric_limits<qint32>::max())
-            spans_.append(Span{});
-        else
-            spans_.append(Span{qint32(f.data() - line.data()), qint32(f.size())});
-    }
 }
 
 void RebuildMasterNameIndex()
@@ -184,10 +224,8 @@ void RebuildMasterNameIndex()
         index.builtFrom = MasterList;
         return;
     }
-    index.builtFrom = MasterList;
-    index.first = {};
-    index.lookupsBuilt = false;
     MasterNameIndex.build(MasterList, MasterField::Name);
+    IndexBuiltFor(MasterList);
 }
 
 int FindItem(const QString& name)

@@ -37,6 +37,11 @@ public:
     }
     // Field `field` of every line of lines.
     void build(const QStringList& lines, int field);
+    // The same, built by a caller that goes over the lines itself: start, add every line of
+    // `lines` in turn, then finish with them.
+    void start(qsizetype count);
+    void add(QStringView line, int field);
+    void finish(const QStringList& lines);
 
 private:
     // Half the size of two qsizetypes: one per item of the master.
