@@ -433,6 +433,7 @@ bool EncodeWholeFile(const QStringList& lines, QByteArray& out)
     out.resize(e.requiredSpace(size));
     char* dst = out.data();
     constexpr qsizetype Piece = 16 * 1024;
+    constexpr qsizetype Ahead = 8;
     std::vector<char16_t> piece(size_t(Piece) + 2); // a line end after a full piece
     qsizetype used = 0;
     auto encodePiece = [&] {
@@ -440,7 +441,17 @@ bool EncodeWholeFile(const QStringList& lines, QByteArray& out)
         used = 0;
         return ok;
     };
-    for (const QString& line : lines) {
+    const qsizetype count = lines.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString& line = lines[i];
+        // The lines lie wherever they were made (a sorted master far from the order it was read
+        // in): ask for the start of one a few lines ahead while this one is folded.
+        if (i + Ahead < count) {
+            const char* ahead = reinterpret_cast<const char*>(lines[i + Ahead].constData());
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+            __builtin_prefetch(ahead + 128);
+        }
         for (const QChar c : line) {
             const char16_t u = ToIbmControl(FoldChar(c.unicode()));
             if (u == u'\r' || u == u'\n' || u == 0)
