@@ -26,7 +26,6 @@ struct PassState {
     std::condition_variable done;
     bool running = false;
     bool again = false;
-    long long smallestHeap = 0; // of the latest call
     LargePagesPass last;
 };
 
@@ -51,7 +50,7 @@ std::string ReadSysLine(const char* path)
     return line;
 }
 
-LargePagesPass RunPass(long long smallestHeap)
+LargePagesPass RunPass()
 {
     LargePagesPass pass;
     // "always [madvise] never": only the bracketed word is in force.
@@ -79,7 +78,7 @@ LargePagesPass RunPass(long long smallestHeap)
         }
         std::fclose(maps);
     }
-    if (heap.empty() || pass.heapBytes < smallestHeap)
+    if (heap.empty())
         return pass;
     pass.advised = pass.collapsed = true;
     for (const Range& r : heap) {
@@ -99,7 +98,7 @@ LargePagesPass RunPass(long long smallestHeap)
     return pass;
 }
 #else
-LargePagesPass RunPass(long long)
+LargePagesPass RunPass()
 {
     return {};
 }
@@ -113,12 +112,7 @@ void Worker()
 #endif
     PassState& state = State();
     for (;;) {
-        long long smallestHeap;
-        {
-            std::lock_guard guard(state.lock);
-            smallestHeap = state.smallestHeap;
-        }
-        const LargePagesPass pass = RunPass(smallestHeap);
+        const LargePagesPass pass = RunPass();
         std::lock_guard guard(state.lock);
         const int passes = state.last.passes + 1;
         state.last = pass;
@@ -135,11 +129,10 @@ void Worker()
 
 } // namespace
 
-void KeepHeapOnLargePages(long long smallestHeap)
+void KeepHeapOnLargePages()
 {
     PassState& state = State();
     std::lock_guard guard(state.lock);
-    state.smallestHeap = smallestHeap;
     if (state.running) {
         state.again = true;
         return;

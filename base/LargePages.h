@@ -11,10 +11,9 @@
 // KeepHeapOnLargePages() asks the kernel, on a thread of its own, to back the heap as it stands by
 // large pages: nothing waits for it, and the lines stay where they are (the kernel copies the pages
 // under them). Calls while a pass runs ask for one more pass after it. Where the system has no
-// large pages, or keeps them off, nothing changes; nor does it for a heap smaller than
-// `smallestHeap` bytes, which the processor finds its way through without reading much of the page
-// tables from memory (a 100,000-item master and the program around it take some 20 MiB).
-void KeepHeapOnLargePages(long long smallestHeap = 64ll << 20);
+// large pages, or keeps them off, nothing changes. Worth it for big data only: copying costs about
+// as much as reading the pages once more.
+void KeepHeapOnLargePages();
 
 // What the last finished pass found, for tests and measurements.
 struct LargePagesPass {

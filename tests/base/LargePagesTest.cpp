@@ -53,7 +53,7 @@ TEST(LargePages, LinesKeepTheirTextWhileTheHeapIsMovedOntoLargePages)
         lines << LineText(i);
 
     const int before = WaitForLargePages().passes;
-    KeepHeapOnLargePages(8ll << 20);
+    KeepHeapOnLargePages();
     // The program goes on reading and writing its lines while the pages move under them.
     for (qsizetype i = 0; i < Count; i += 3)
         lines[i][0] = u'#';
@@ -78,17 +78,6 @@ TEST(LargePages, LinesKeepTheirTextWhileTheHeapIsMovedOntoLargePages)
     if (pass.collapsed) {
         // The lines were on small pages when the pass began: most of what it asked for is large now.
         EXPECT_GE(largeKb * 1024, pass.askedBytes / 2) << "the pages asked for are not the heap's";
-    }
-}
-
-TEST(LargePages, ASmallHeapIsLeftAsItIs)
-{
-    KeepHeapOnLargePages(1ll << 50);
-    const LargePagesPass pass = WaitForLargePages();
-    EXPECT_FALSE(pass.advised);
-    EXPECT_EQ(pass.askedBytes, 0);
-    if (SystemOffersLargePages()) {
-        EXPECT_GT(pass.heapBytes, 0) << "the heap was not found";
     }
 }
 
