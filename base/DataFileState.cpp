@@ -55,9 +55,9 @@ void ForgetFileRead(const QString& path)
     States().remove(Key(path));
 }
 
-TextFileResult ReadDataFile(const QString& path)
+TextFileResult ReadDataFile(const QString& path, const LineVisitor& visit)
 {
-    TextFileResult r = ReadTextFile(path);
+    TextFileResult r = ReadTextFile(path, visit);
     NoteFileRead(path, r);
     return r;
 }

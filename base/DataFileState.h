@@ -25,7 +25,7 @@ struct FileReadRecord {
 };
 
 // Reads a data file (ReadTextFile) and remembers how it went.
-TextFileResult ReadDataFile(const QString& path);
+TextFileResult ReadDataFile(const QString& path, const LineVisitor& visit = {});
 // Writes a data file (WriteTextFile) unless its last reading failed; then nothing is written and
 // the reason is returned. A file directly in the data folder is first kept as it was in the backup
 // folder (KeepBackup, labelled with CurrentBackupLabel); when that cannot be done nothing is

@@ -304,7 +304,7 @@ QString DescribeChar(QChar c)
     return QStringLiteral("「%1」(U+%2)").arg(c).arg(c.unicode(), 4, 16, QChar(u'0')).toUpper();
 }
 
-TextFileResult ReadTextFile(const QString& path)
+TextFileResult ReadTextFile(const QString& path, const LineVisitor& visit)
 {
     TextFileResult r;
     QFile f(path);
@@ -333,7 +333,9 @@ TextFileResult ReadTextFile(const QString& path)
     QList<char16_t> buffer;
     const char* const data = bytes.constData();
     const qsizetype n = bytes.size();
-    r.lines.reserve(n / 40 + 1);
+    // Room for the lines as the first piece suggests (a master's lines are much alike), so the
+    // list needs neither growing nor squeezing afterwards.
+    bool reserved = false;
     bool broken = false;
     bool pendingCr = false; // a piece ended right after a CR: an LF opening the next one belongs to it
     for (qsizetype at = 0; at < n && !broken;) {
@@ -375,6 +377,8 @@ TextFileResult ReadTextFile(const QString& path)
                 r.lines.push_back(std::move(partial));
                 partial = QString();
             }
+            if (visit)
+                visit(r.lines.size() - 1, r.lines.back());
             if (c == u'\r') {
                 if (p + 1 < e && p[1] == u'\n')
                     ++p;
@@ -385,10 +389,19 @@ TextFileResult ReadTextFile(const QString& path)
         }
         if (!broken && start < e)
             partial.append(reinterpret_cast<const QChar*>(start), e - start);
+        if (!reserved) {
+            reserved = true;
+            // (Bounded: a piece of very short lines must not reserve for a file of them.)
+            const double perByte = double(r.lines.size() + 1) / double(end);
+            r.lines.reserve(std::min(qsizetype(perByte * double(n) * 1.02), n / 16) + 16);
+        }
         at = end;
     }
-    if (!broken && !partial.isEmpty())
+    if (!broken && !partial.isEmpty()) {
         r.lines.push_back(std::move(partial)); // the last line has no line end
+        if (visit)
+            visit(r.lines.size() - 1, r.lines.back());
+    }
     if (!broken)
         return r;
     r.lines.clear();
@@ -402,10 +415,13 @@ TextFileResult ReadTextFile(const QString& path)
         const QByteArray part = QByteArray::fromRawData(bytes.constData() + begin, len);
         bool ok = false;
         QString s = DecodeCp932(part, &ok);
-        if (!ok || s.contains(QChar(0)))
+        if (!ok || s.contains(QChar(0))) {
             badLine = line;
-        else
+        } else {
             r.lines.push_back(std::move(s));
+            if (visit)
+                visit(r.lines.size() - 1, r.lines.back());
+        }
     });
     if (!badLine)
         return r;

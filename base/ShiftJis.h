@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 struct TextFileResult {
     QStringList lines;
@@ -11,9 +12,13 @@ struct TextFileResult {
     bool ok() const { return error.isEmpty(); }
 };
 
+// Called for every line as it is read, while its text is still in the processor's cache; it may
+// change the line. A reader that has to start over calls it again from index 0.
+using LineVisitor = std::function<void(qsizetype index, QString& line)>;
+
 // Reads a whole file into lines (CR LF, LF or CR end a line; a final line end adds no empty line).
 // A missing or unreadable file, or bytes that are not code page 932, give an error and no lines.
-TextFileResult ReadTextFile(const QString& path);
+TextFileResult ReadTextFile(const QString& path, const LineVisitor& visit = {});
 
 // Writes the lines whole, each ended by CR LF, through a temporary file that replaces the old one
 // only when everything was written. Returns an empty text on success, otherwise the reason; on any

@@ -95,11 +95,35 @@ int FindIndexed(const QString& name)
 
 // --- Loading and saving --------------------------------------------------------------------------
 
+// From about 200,000 items the lines (two bytes a character) are worth moving onto large pages.
+constexpr qsizetype LargePagesFromCharacters = 16 * 1024 * 1024;
+
 bool LoadMasterList(QString* message)
 {
     if (message)
         message->clear();
-    TextFileResult r = ReadDataFile(MasterFile);
+    // Each line is looked at as it is read, while it is still in the cache (a big master does not
+    // fit there, and every further pass would read it from memory again): apostrophes, separators
+    // and the name index.
+    int adjusted = 0;
+    qsizetype crowded = -1; // the first line with more separators than fields
+    qsizetype characters = 0;
+    LineFieldIndex names;
+    TextFileResult r = ReadDataFile(MasterFile, [&](qsizetype i, QString& line) {
+        if (i == 0) { // (again, when the reader starts over)
+            adjusted = 0;
+            crowded = -1;
+            characters = 0;
+            names.start(0);
+        }
+        characters += line.size();
+        // A name like "Mac's" is kept whole, not cut at its apostrophe.
+        if (KeepApostrophesAsText(line))
+            ++adjusted;
+        if (crowded < 0 && RowLineSeparators(line) >= FieldCount)
+            crowded = i;
+        names.add(line, MasterField::Name);
+    });
     if (!r.ok()) {
         // The file no longer holds what was read from it before.
         Filed() = FiledMaster{};
@@ -108,27 +132,13 @@ bool LoadMasterList(QString* message)
         return false;
     }
     MasterList = std::move(r.lines);
-    // The reader reserves for short lines; the list is kept for the whole session.
-    MasterList.squeeze();
-    // Sorting and writing a big master visit its lines out of the order they were read in.
-    KeepHeapOnLargePages();
-
-    // One pass over the lines, each looked at while it is still in the cache: a big master does
-    // not fit there, and every further pass would read it from memory again.
-    int adjusted = 0;
-    qsizetype crowded = -1; // the first line with more separators than fields
-    MasterNameIndex.start(MasterList.size());
-    for (qsizetype i = 0; i < MasterList.size(); ++i) {
-        QString& line = MasterList[i];
-        // A name like "Mac's" is kept whole, not cut at its apostrophe.
-        if (KeepApostrophesAsText(line))
-            ++adjusted;
-        if (crowded < 0 && RowLineSeparators(line) >= FieldCount)
-            crowded = i;
-        MasterNameIndex.add(line, MasterField::Name);
-    }
-    MasterNameIndex.finish(MasterList);
+    names.finish(MasterList);
+    MasterNameIndex = std::move(names);
     IndexBuiltFor(MasterList);
+    // Sorting and writing a big master visit its lines in an order far from the one they were
+    // read in, a different small page for nearly every line.
+    if (characters >= LargePagesFromCharacters)
+        KeepHeapOnLargePages();
     Filed() = FiledMaster{MasterFile, MasterList, adjusted, true};
     if (message) {
         if (crowded >= 0)

@@ -208,6 +208,55 @@ TEST(ReadTextFile, LongLinesAcrossTheReadingPieces)
     EXPECT_EQ(cr.lines.last(), QStringLiteral("last"));
 }
 
+TEST(ReadTextFile, TheVisitorSeesEachLineAsItIsReadAndMayChangeIt)
+{
+    TestProgramDir dir;
+    // Lines over several reading pieces, with every line end, a line running across a piece
+    // border and a last line without an end; then the same with a single byte only Windows maps,
+    // which makes the reader start over line by line.
+    QByteArray many;
+    QStringList expected;
+    for (int i = 0; i < 6000; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        many += "line " + n + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
+        expected << QStringLiteral("line %1").arg(i);
+    }
+    many += QByteArray(150000, 'x') + "\r\ntail";
+    expected << QString(150000, u'x') << QStringLiteral("tail");
+    QByteArray windows = many; // (in the last piece: the lines before it were seen once already)
+    windows[windows.size() - 1] = '\x80';
+    QStringList windowsExpected = expected;
+    windowsExpected.last() = S(u"tai\u0080");
+
+    const struct { const char* name; const QByteArray* bytes; const QStringList* lines; int starts; } cases[] = {
+        {"many.txt", &many, &expected, 1},
+        {"windows.txt", &windows, &windowsExpected, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        qsizetype next = 0;
+        int starts = 0;
+        bool inOrder = true;
+        const TextFileResult r = ReadTextFile(dir.writeBytes(QString::fromLatin1(c.name), *c.bytes),
+                                              [&](qsizetype index, QString& line) {
+                                                  if (index == 0) {
+                                                      ++starts;
+                                                      next = 0;
+                                                  }
+                                                  inOrder = inOrder && index == next++;
+                                                  line += u'*';
+                                              });
+        ASSERT_TRUE(r.ok()) << r.error.toStdString();
+        EXPECT_TRUE(inOrder);
+        EXPECT_EQ(next, c.lines->size()); // every line of the last start, once
+        EXPECT_EQ(starts, c.starts);
+        QStringList marked = *c.lines;
+        for (QString& line : marked)
+            line += u'*';
+        EXPECT_EQ(r.lines, marked); // changed once, as the visitor left them
+    }
+}
+
 TEST(ReadTextFile, EmptyAndMissingFiles)
 {
     TestProgramDir dir;

@@ -213,6 +213,32 @@ TEST_F(ItemMasterTest, ApostrophesInsideFieldsAreReadAsText)
     EXPECT_EQ(message, QString());
 }
 
+TEST_F(ItemMasterTest, AMasterReadOverAgainCountsWhatItFindsOnce)
+{
+    // A single byte only Windows maps sends the reader back to the first line: what loading
+    // counts and indexes as each line goes by starts over with it.
+    // (After the first reading piece, so the lines before it were seen once already.)
+    QStringList lines{u"1,Mac's,,肉,,,120,,,4,,,"_s, u"1,ham"_s + QString(300, u','), u"1,Tom's,,肉"_s};
+    for (int i = 0; i < 6000; ++i)
+        lines << u"1,品目%1,,野菜,個,,100,1,2,3,,,"_s.arg(i);
+    QByteArray bytes = EncodeCp932(lines.join(u"\r\n"_s) + u"\r\n"_s);
+    bytes += "1,last,,\x80\r\n";
+    dir->writeBytes(u"品目Mas.txt"_s, bytes);
+    QString message;
+    ASSERT_TRUE(LoadMasterList(&message));
+    ASSERT_EQ(MasterList.size(), 6004);
+    EXPECT_EQ(MasterList[0], u"1,Mac’s,,肉,,,120,,,4,,,"_s);
+    EXPECT_EQ(MasterList.last(), u"1,last,,\u0080"_s);
+    EXPECT_TRUE(message.contains(u"品目Mas.txt の 2 行で"_s)) << message.toStdString();
+    EXPECT_TRUE(message.contains(u"2 行目は区切り"_s)) << message.toStdString();
+    EXPECT_EQ(FindItem(u"Mac’s"_s), 0);
+    EXPECT_EQ(FindItem(u"ham"_s), 1);
+    EXPECT_EQ(FindItem(u"Tom’s"_s), 2);
+    EXPECT_EQ(FindItem(u"品目5999"_s), 6002);
+    EXPECT_EQ(FindItem(u"last"_s), 6003);
+    EXPECT_EQ(MasterNameIndex.size(), 6004);
+}
+
 TEST_F(ItemMasterTest, LoadAndSave)
 {
     const QStringList odd{
