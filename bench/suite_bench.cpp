@@ -17,6 +17,7 @@
 #include "app/VtMenuF.h"
 #include "base/DataFiles.h"
 #include "base/Interaction.h"
+#include "base/LargePages.h"
 #include "base/ShiftJis.h"
 #include "base/TextConv.h"
 #include "data/BasicInfo.h"
@@ -120,6 +121,9 @@ DataFolder& Folder(int items)
 
 void ResetData()
 {
+    // A big master's heap is moved onto large pages in the background after it is loaded: what
+    // one case started is not left to run into the next one's clock.
+    WaitForLargePages();
     ResetItemMaster();
     ResetCategoryTree();
     ResetCategorySums();
