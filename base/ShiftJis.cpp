@@ -389,7 +389,7 @@ TextFileResult ReadTextFile(const QString& path, const LineVisitor& visit)
         }
         if (!broken && start < e)
             partial.append(reinterpret_cast<const QChar*>(start), e - start);
-        if (!reserved) {
+        if (!reserved && end < n) { // (a file read in one piece has its lines already)
             reserved = true;
             // (Bounded: a piece of very short lines must not reserve for a file of them.)
             const double perByte = double(r.lines.size() + 1) / double(end);
