@@ -434,34 +434,69 @@ TextFileResult ReadTextFile(const QString& path, const LineVisitor& visit)
 }
 
 namespace {
+// The code of every character as the converter writes it (a double-byte code as lead * 256 +
+// trail), looked up in one step; 0 where there is none, and for the line breaks and NUL, which a
+// line may not hold. Built once, by the converter itself: every character some code stands for,
+// encoded in one call and cut apart again, so a file written through this table is byte for byte
+// what the converter writes, the preferred code of duplicates included. Empty if that ever failed.
+const std::vector<quint16>& Cp932Codes()
+{
+    static const std::vector<quint16> codes = [] {
+        const std::vector<bool>& known = Cp932Characters();
+        std::vector<char16_t> chars;
+        QString text;
+        for (uint u = 1; u < 0x10000; ++u)
+            if (known[u] && u != u'\r' && u != u'\n') {
+                chars.push_back(char16_t(u));
+                text += QChar(ToIbmControl(char16_t(u)));
+            }
+        QStringEncoder e = MakeEncoder();
+        QByteArray bytes(e.requiredSpace(text.size()), Qt::Uninitialized);
+        char* dst = bytes.data();
+        if (!AppendEncodedAt(e, text, dst))
+            return std::vector<quint16>();
+        std::vector<quint16> t(0x10000, 0);
+        const auto* p = reinterpret_cast<const uchar*>(bytes.constData());
+        const auto* const end = reinterpret_cast<const uchar*>(dst);
+        for (const char16_t u : chars) {
+            if (p >= end)
+                return std::vector<quint16>();
+            const uchar b = *p++;
+            if (IsLeadByte(b)) {
+                if (p >= end)
+                    return std::vector<quint16>();
+                t[u] = quint16(b << 8 | *p++);
+            } else {
+                t[u] = b;
+            }
+        }
+        return p == end ? t : std::vector<quint16>();
+    }();
+    return codes;
+}
+
 // The whole file in one pass: the lines folded as ForEncoder folds them, each ended by CR LF, and
-// encoded straight into `out` a piece at a time (no folded copy of the whole text, no encoded copy
-// besides `out`: a big master would otherwise need three times its size in passing). False when
-// a line holds a line break or a NUL, or a character has no code: the line-by-line encoder then
-// names the line.
+// encoded through the table straight into `out` (no folded copy of the whole text, no encoded
+// copy besides `out`: a big master would otherwise need three times its size in passing). False
+// when a line holds a line break or a NUL, or a character has no code: the line-by-line encoder
+// then names the line.
 bool EncodeWholeFile(const QStringList& lines, QByteArray& out)
 {
+    const std::vector<quint16>& codes = Cp932Codes();
+    if (codes.empty())
+        return false;
     qsizetype size = 0;
     for (const QString& l : lines)
         size += l.size() + 2;
-    QStringEncoder e = MakeEncoder();
-    // Room for the worst case; pages never written are never touched.
-    out.resize(e.requiredSpace(size));
-    char* dst = out.data();
-    constexpr qsizetype Piece = 16 * 1024;
+    // Two bytes a character at most; pages never written are never touched.
+    out.resize(size * 2);
+    auto* dst = reinterpret_cast<uchar*>(out.data());
     constexpr qsizetype Ahead = 8;
-    std::vector<char16_t> piece(size_t(Piece) + 2); // a line end after a full piece
-    qsizetype used = 0;
-    auto encodePiece = [&] {
-        const bool ok = AppendEncodedAt(e, QStringView(piece.data(), used), dst);
-        used = 0;
-        return ok;
-    };
     const qsizetype count = lines.size();
     for (qsizetype i = 0; i < count; ++i) {
         const QString& line = lines[i];
         // The lines lie wherever they were made (a sorted master far from the order it was read
-        // in): ask for the start of one a few lines ahead while this one is folded.
+        // in): ask for the start of one a few lines ahead while this one is encoded.
         if (i + Ahead < count) {
             const char* ahead = reinterpret_cast<const char*>(lines[i + Ahead].constData());
             __builtin_prefetch(ahead);
@@ -469,22 +504,19 @@ bool EncodeWholeFile(const QStringList& lines, QByteArray& out)
             __builtin_prefetch(ahead + 128);
         }
         for (const QChar c : line) {
-            const char16_t u = ToIbmControl(FoldChar(c.unicode()));
-            if (u == u'\r' || u == u'\n' || u == 0)
+            // (A surrogate, half of a character outside the table, has no code.)
+            const quint16 code = codes[FoldChar(c.unicode())];
+            if (code == 0)
                 return false;
-            // (Cutting a surrogate pair changes nothing: neither half has a code.)
-            if (used >= Piece && !encodePiece())
-                return false;
-            piece[size_t(used++)] = u;
+            if (code > 0xFF)
+                *dst++ = uchar(code >> 8);
+            *dst++ = uchar(code);
         }
-        if (used >= Piece && !encodePiece())
-            return false;
-        piece[size_t(used++)] = u'\r';
-        piece[size_t(used++)] = u'\n';
+        *dst++ = '\r';
+        *dst++ = '\n';
     }
-    const bool ok = encodePiece();
-    out.truncate(dst - out.constData());
-    return ok;
+    out.truncate(reinterpret_cast<char*>(dst) - out.constData());
+    return true;
 }
 } // namespace
 

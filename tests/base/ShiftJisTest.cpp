@@ -287,6 +287,47 @@ TEST(ReadTextFile, InvalidBytesNameFileAndLine)
     }
 }
 
+TEST(WriteTextFile, AFileIsEveryCharacterAsTheConverterWritesIt)
+{
+    // Every code unit that can be stored, folded ones and the five single bytes only Windows maps
+    // included, in lines of 64: the file's bytes are each line's bytes from the converter with
+    // CR LF; and a line holding any other character refuses the file, naming it.
+    QStringList lines;
+    QString line;
+    QList<QChar> refused;
+    for (char32_t u = 1; u < 0x10000; ++u) {
+        const QChar c{char16_t(u)};
+        if (c == u'\r' || c == u'\n')
+            continue;
+        if (!IsCp932Char(c)) {
+            refused << c;
+            continue;
+        }
+        line += c;
+        if (line.size() == 64) {
+            lines << line;
+            line.clear();
+        }
+    }
+    lines << line;
+    QByteArray expected;
+    for (const QString& l : lines) {
+        bool ok = false;
+        expected += EncodeCp932(l, &ok) + "\r\n";
+        ASSERT_TRUE(ok) << l.toStdString();
+    }
+    QByteArray out;
+    ASSERT_EQ(EncodeTextFile(QStringLiteral("all.txt"), lines, out), QString());
+    EXPECT_EQ(out, expected);
+
+    ASSERT_GT(refused.size(), 50000);
+    for (qsizetype i = 0; i < refused.size(); i += 97) { // (a spread of them: surrogates, Hangul, U+F86F, ...)
+        const QChar c = refused[i];
+        const QString error = EncodeTextFile(QStringLiteral("x.txt"), {QStringLiteral("ok"), QStringLiteral("a") + c}, out);
+        EXPECT_TRUE(error.contains(QStringLiteral("2 行目"))) << std::hex << int(c.unicode()) << " " << error.toStdString();
+    }
+}
+
 TEST(WriteTextFile, WritesShiftJisWithCrLfAndReadsBack)
 {
     TestProgramDir dir;
