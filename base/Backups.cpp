@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fcntl.h>
 #include <unistd.h>
 #include <cstring>
 
@@ -176,7 +177,10 @@ qint64 CountFileLines(const QString& path)
     return last == '\n' ? lines : lines + 1;
 }
 
-QString KeepBackup(const QString& path, const QString& label, QString* keptAs)
+namespace {
+// KeepBackup; with `mayLink`, for a file that is replaced right after (ReplaceKeepingVersion), the
+// version may be a second name of the file's own bytes instead of a copy of them.
+QString KeepBackupAs(const QString& path, const QString& label, QString* keptAs, bool mayLink)
 {
     if (keptAs)
         keptAs->clear();
@@ -211,6 +215,25 @@ QString KeepBackup(const QString& path, const QString& label, QString* keptAs)
     // The old bytes as they are (no decoding, so even a file that cannot be read as text is
     // kept), copied by the system beside the final name and renamed onto it when complete: a
     // version is either whole or not there.
+    // A file about to be replaced by a new one under its name can give its bytes to the version
+    // without copying them: once on disk (a clean file syncs at once), a second name for them in
+    // the backup folder is a whole version at once, and the replacement leaves that name the only
+    // one. Not for a link (its target is what gets replaced), nor where the system keeps no second
+    // names (FAT, some shares): those are copied.
+    if (mayLink && !QFileInfo(path).isSymLink()) {
+        const QByteArray from = QFile::encodeName(path);
+        const int fd = ::open(from.constData(), O_RDONLY | O_CLOEXEC);
+        const bool synced = fd >= 0 && ::fsync(fd) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        if (synced && ::link(from.constData(), QFile::encodeName(target).constData()) == 0) {
+            if (keptAs)
+                *keptAs = target;
+            NoteBackupMade(target);
+            return {};
+        }
+    }
+
     const QString temp = folder + QStringLiteral("/.") + QFileInfo(target).fileName() + QStringLiteral(".part");
     std::error_code error;
     std::filesystem::copy_file(QFile::encodeName(path).toStdString(), QFile::encodeName(temp).toStdString(),
@@ -231,6 +254,12 @@ QString KeepBackup(const QString& path, const QString& label, QString* keptAs)
         *keptAs = target;
     NoteBackupMade(target);
     return {};
+}
+} // namespace
+
+QString KeepBackup(const QString& path, const QString& label, QString* keptAs)
+{
+    return KeepBackupAs(path, label, keptAs, false);
 }
 
 QString KeepDataFolderVersions(const QString& label)
@@ -259,15 +288,26 @@ QStringList PruneBackups(const QString& fileName)
 
 QString ReplaceKeepingVersion(const QString& path, const QByteArray& bytes, const QString& label, QString* keptAs)
 {
+    if (keptAs)
+        keptAs->clear();
+    // The new bytes are written beside the file first; the old file is kept as a version while it
+    // still holds its name, and the new one takes the name last.
+    const auto cannotWrite = [&](const QSaveFile& f) {
+        return QStringLiteral("%1 に書き込めません: %2").arg(QDir::toNativeSeparators(path), f.errorString());
+    };
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        return cannotWrite(f);
     QString kept;
-    if (QString error = KeepBackup(path, label, &kept); !error.isEmpty())
+    if (QString error = KeepBackupAs(path, label, &kept, true); !error.isEmpty()) {
+        f.cancelWriting();
         return error;
-    if (QString error = WriteFileBytes(path, bytes); !error.isEmpty()) {
+    }
+    if (!f.commit()) {
+        // The file is as it was: so is the list of its versions.
         if (!kept.isEmpty())
             QFile::remove(kept);
-        if (keptAs)
-            keptAs->clear();
-        return error;
+        return cannotWrite(f);
     }
     PruneBackups(QFileInfo(path).fileName());
     if (keptAs)

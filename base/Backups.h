@@ -59,7 +59,9 @@ QStringList PruneBackups(const QString& fileName);
 
 // Replaces a file of the data folder with `bytes`, keeping the file as it was first (with `label`)
 // and dropping the oldest versions after. A version that cannot be kept writes nothing; a write
-// that fails removes the version just kept, as the file is unchanged.
+// that fails removes the version just kept, as the file is unchanged. The new bytes are written
+// beside the file first; the version is then the replaced file's own bytes under a second name
+// where the system allows one (no copy), a copy otherwise.
 QString ReplaceKeepingVersion(const QString& path, const QByteArray& bytes, const QString& label,
                               QString* keptAs = nullptr);
 

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -77,6 +78,50 @@ TEST_F(BackupsTest, EveryWriteKeepsOneVersionWithTheOldBytes)
     ASSERT_EQ(save(u"棚卸分類.txt"_s, u"tree"_s), QString());
     EXPECT_EQ(Bytes(ListBackups(u"棚卸分類.txt"_s).value(0).path), QByteArray("\x81\x20 broken\r\n", 10));
     EXPECT_EQ(BackedUpFileNames(), (QStringList{u"品目Mas.txt"_s, u"棚卸分類.txt"_s}));
+}
+
+TEST_F(BackupsTest, AVersionIsAFileOfItsOwn)
+{
+    // Whatever later happens to the data file in place (an editor writing into it, say), the
+    // versions keep their bytes: a replaced file may hand its bytes over, a file that stays is
+    // copied, and so is one behind a link.
+    const auto links = [](const QString& path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_nlink) : -1;
+    };
+    const auto writeInPlace = [](const QString& path) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.write("ZZ");
+    };
+    const QString master = dir.dataPath(u"品目Mas.txt"_s);
+    ASSERT_EQ(save(u"品目Mas.txt"_s, u"v1"_s), QString());
+    ASSERT_EQ(save(u"品目Mas.txt"_s, u"v2"_s), QString());
+    const QString kept = ListBackups(u"品目Mas.txt"_s).value(0).path;
+    EXPECT_EQ(links(kept), 1);
+    EXPECT_EQ(links(master), 1);
+    writeInPlace(master);
+    EXPECT_EQ(Bytes(kept), QByteArray("v1\r\n"));
+
+    // Kept without being replaced (before a sample set, a restore).
+    ASSERT_EQ(KeepDataFolderVersions(u"test"_s), QString());
+    const QString copied = ListBackups(u"品目Mas.txt"_s).value(0).path;
+    EXPECT_EQ(links(master), 1);
+    writeInPlace(master);
+    EXPECT_EQ(Bytes(copied), QByteArray("ZZ\r\n"));
+
+    // A data file that is a link to a file elsewhere.
+    const QString elsewhere = dir.dataPath(u"../elsewhere.ord"_s);
+    { QFile f(elsewhere); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); f.write("old\r\n"); }
+    const QString linked = dir.dataPath(u"a.ord"_s);
+    ASSERT_TRUE(QFile::link(elsewhere, linked));
+    ASSERT_EQ(save(u"a.ord"_s, u"new"_s), QString());
+    const QString keptLinked = ListBackups(u"a.ord"_s).value(0).path;
+    EXPECT_EQ(Bytes(keptLinked), QByteArray("old\r\n"));
+    EXPECT_FALSE(QFileInfo(keptLinked).isSymLink());
+    EXPECT_EQ(Bytes(linked), QByteArray("new\r\n"));
+    writeInPlace(elsewhere);
+    EXPECT_EQ(Bytes(keptLinked), QByteArray("old\r\n"));
 }
 
 TEST_F(BackupsTest, OnlyTheNewestVersionsAreKept)
