@@ -309,6 +309,15 @@ QString ReplaceKeepingVersion(const QString& path, const QByteArray& bytes, cons
             QFile::remove(kept);
         return cannotWrite(f);
     }
+    // The version is seldom read again: its pages need not stay in memory (they are on disk), and
+    // the next write reuses them instead of taking new ones.
+    if (!kept.isEmpty()) {
+        const int fd = ::open(QFile::encodeName(kept).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+            ::close(fd);
+        }
+    }
     PruneBackups(QFileInfo(path).fileName());
     if (keptAs)
         *keptAs = kept;
