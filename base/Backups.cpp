@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cstring>
 
@@ -212,18 +213,17 @@ QString KeepBackupAs(const QString& path, const QString& label, QString* keptAs,
     while (QFileInfo::exists(target))
         target = folder + u'/' + BackupName(fileName, now, ++sequence, label);
 
-    // The old bytes as they are (no decoding, so even a file that cannot be read as text is
-    // kept), copied by the system beside the final name and renamed onto it when complete: a
-    // version is either whole or not there.
     // A file about to be replaced by a new one under its name can give its bytes to the version
     // without copying them: once on disk (a clean file syncs at once), a second name for them in
     // the backup folder is a whole version at once, and the replacement leaves that name the only
-    // one. Not for a link (its target is what gets replaced), nor where the system keeps no second
-    // names (FAT, some shares): those are copied.
+    // one. Not for a link (its target is what gets replaced), nor for bytes that have a name
+    // elsewhere already, nor where the system keeps no second names (FAT, some shares): those are
+    // copied.
     if (mayLink && !QFileInfo(path).isSymLink()) {
         const QByteArray from = QFile::encodeName(path);
         const int fd = ::open(from.constData(), O_RDONLY | O_CLOEXEC);
-        const bool synced = fd >= 0 && ::fsync(fd) == 0;
+        struct stat st {};
+        const bool synced = fd >= 0 && ::fstat(fd, &st) == 0 && st.st_nlink == 1 && ::fsync(fd) == 0;
         if (fd >= 0)
             ::close(fd);
         if (synced && ::link(from.constData(), QFile::encodeName(target).constData()) == 0) {
@@ -234,6 +234,9 @@ QString KeepBackupAs(const QString& path, const QString& label, QString* keptAs,
         }
     }
 
+    // The old bytes as they are (no decoding, so even a file that cannot be read as text is
+    // kept), copied by the system beside the final name and renamed onto it when complete: a
+    // version is either whole or not there.
     const QString temp = folder + QStringLiteral("/.") + QFileInfo(target).fileName() + QStringLiteral(".part");
     std::error_code error;
     std::filesystem::copy_file(QFile::encodeName(path).toStdString(), QFile::encodeName(temp).toStdString(),

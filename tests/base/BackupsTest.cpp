@@ -122,6 +122,16 @@ TEST_F(BackupsTest, AVersionIsAFileOfItsOwn)
     EXPECT_EQ(Bytes(linked), QByteArray("new\r\n"));
     writeInPlace(elsewhere);
     EXPECT_EQ(Bytes(keptLinked), QByteArray("old\r\n"));
+
+    // A data file whose bytes have a second name elsewhere already.
+    const QString shared = dir.dataPath(u"b.ord"_s);
+    { QFile f(shared); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); f.write("old\r\n"); }
+    const QString otherName = dir.dataPath(u"../other.ord"_s);
+    ASSERT_EQ(::link(QFile::encodeName(shared).constData(), QFile::encodeName(otherName).constData()), 0);
+    ASSERT_EQ(save(u"b.ord"_s, u"new"_s), QString());
+    const QString keptShared = ListBackups(u"b.ord"_s).value(0).path;
+    writeInPlace(otherName);
+    EXPECT_EQ(Bytes(keptShared), QByteArray("old\r\n"));
 }
 
 TEST_F(BackupsTest, OnlyTheNewestVersionsAreKept)
