@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <filesystem>
@@ -295,22 +294,13 @@ QString ReplaceKeepingVersion(const QString& path, const QByteArray& bytes, cons
         keptAs->clear();
     // The new bytes are written beside the file first; the old file is kept as a version while it
     // still holds its name, and the new one takes the name last.
-    const auto cannotWrite = [&](const QSaveFile& f) {
-        return QStringLiteral("%1 に書き込めません: %2").arg(QDir::toNativeSeparators(path), f.errorString());
-    };
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        return cannotWrite(f);
     QString kept;
-    if (QString error = KeepBackupAs(path, label, &kept, true); !error.isEmpty()) {
-        f.cancelWriting();
-        return error;
-    }
-    if (!f.commit()) {
+    if (QString error = WriteFileBytes(path, bytes, [&] { return KeepBackupAs(path, label, &kept, true); });
+        !error.isEmpty()) {
         // The file is as it was: so is the list of its versions.
         if (!kept.isEmpty())
             QFile::remove(kept);
-        return cannotWrite(f);
+        return error;
     }
     // The version is seldom read again: its pages need not stay in memory (they are on disk), and
     // the next write reuses them instead of taking new ones.

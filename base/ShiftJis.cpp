@@ -336,6 +336,10 @@ TextFileResult ReadTextFile(const QString& path, const LineVisitor& visit)
     // Room for the lines as the first piece suggests (a master's lines are much alike), so the
     // list needs neither growing nor squeezing afterwards.
     bool reserved = false;
+    const auto visitLast = [&] {
+        if (visit)
+            visit(r.lines.size() - 1, r.lines.back());
+    };
     bool broken = false;
     bool pendingCr = false; // a piece ended right after a CR: an LF opening the next one belongs to it
     for (qsizetype at = 0; at < n && !broken;) {
@@ -377,8 +381,7 @@ TextFileResult ReadTextFile(const QString& path, const LineVisitor& visit)
                 r.lines.push_back(std::move(partial));
                 partial = QString();
             }
-            if (visit)
-                visit(r.lines.size() - 1, r.lines.back());
+            visitLast();
             if (c == u'\r') {
                 if (p + 1 < e && p[1] == u'\n')
                     ++p;
@@ -399,8 +402,7 @@ TextFileResult ReadTextFile(const QString& path, const LineVisitor& visit)
     }
     if (!broken && !partial.isEmpty()) {
         r.lines.push_back(std::move(partial)); // the last line has no line end
-        if (visit)
-            visit(r.lines.size() - 1, r.lines.back());
+        visitLast();
     }
     if (!broken)
         return r;
@@ -419,8 +421,7 @@ TextFileResult ReadTextFile(const QString& path, const LineVisitor& visit)
             badLine = line;
         } else {
             r.lines.push_back(std::move(s));
-            if (visit)
-                visit(r.lines.size() - 1, r.lines.back());
+            visitLast();
         }
     });
     if (!badLine)
@@ -552,13 +553,21 @@ QString EncodeTextFile(const QString& path, const QStringList& lines, QByteArray
     return {};
 }
 
-QString WriteFileBytes(const QString& path, const QByteArray& out)
+QString WriteFileBytes(const QString& path, const QByteArray& out, const std::function<QString()>& beforeReplace)
 {
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
+    const auto cannotWrite = [&] {
         return QStringLiteral("%1 に書き込めません: %2").arg(QDir::toNativeSeparators(path), f.errorString());
-    if (f.write(out) != out.size() || !f.commit())
-        return QStringLiteral("%1 に書き込めません: %2").arg(QDir::toNativeSeparators(path), f.errorString());
+    };
+    if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size())
+        return cannotWrite();
+    if (beforeReplace)
+        if (QString error = beforeReplace(); !error.isEmpty()) {
+            f.cancelWriting();
+            return error;
+        }
+    if (!f.commit())
+        return cannotWrite();
     return {};
 }
 

@@ -27,7 +27,10 @@ QString WriteTextFile(const QString& path, const QStringList& lines);
 // The two halves of WriteTextFile: the bytes of the lines (an error naming path, the line and the
 // character when one cannot be stored), and writing bytes whole through a temporary file.
 QString EncodeTextFile(const QString& path, const QStringList& lines, QByteArray& out);
-QString WriteFileBytes(const QString& path, const QByteArray& bytes);
+// `beforeReplace`, when given, runs once the new bytes are written beside the file and before they
+// take its name; an error from it leaves the file as it was and is returned.
+QString WriteFileBytes(const QString& path, const QByteArray& bytes,
+                       const std::function<QString()>& beforeReplace = {});
 
 // Decoding and encoding of one text. `ok` (when given) tells whether every byte / character was valid.
 QString DecodeCp932(const QByteArray& bytes, bool* ok = nullptr);
