@@ -223,9 +223,14 @@ QString KeepBackupAs(const QString& path, const QString& label, QString* keptAs,
         const int fd = ::open(from.constData(), O_RDONLY | O_CLOEXEC);
         struct stat st {};
         const bool synced = fd >= 0 && ::fstat(fd, &st) == 0 && st.st_nlink == 1 && ::fsync(fd) == 0;
+        const bool linked = synced && ::link(from.constData(), QFile::encodeName(target).constData()) == 0;
+        // A version is seldom read again: its pages need not stay in memory (they are on disk),
+        // and the next write of the file reuses them instead of taking new ones.
+        if (linked)
+            ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
         if (fd >= 0)
             ::close(fd);
-        if (synced && ::link(from.constData(), QFile::encodeName(target).constData()) == 0) {
+        if (linked) {
             if (keptAs)
                 *keptAs = target;
             NoteBackupMade(target);
@@ -301,15 +306,6 @@ QString ReplaceKeepingVersion(const QString& path, const QByteArray& bytes, cons
         if (!kept.isEmpty())
             QFile::remove(kept);
         return error;
-    }
-    // The version is seldom read again: its pages need not stay in memory (they are on disk), and
-    // the next write reuses them instead of taking new ones.
-    if (!kept.isEmpty()) {
-        const int fd = ::open(QFile::encodeName(kept).constData(), O_RDONLY | O_CLOEXEC);
-        if (fd >= 0) {
-            ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
-            ::close(fd);
-        }
     }
     PruneBackups(QFileInfo(path).fileName());
     if (keptAs)
