@@ -293,15 +293,17 @@ QStringList PruneBackups(const QString& fileName)
     return dropped;
 }
 
-QString ReplaceKeepingVersion(const QString& path, const QByteArray& bytes, const QString& label, QString* keptAs)
+namespace {
+// `write` writes the new file, running the step it is given before the new file takes the name.
+QString ReplaceKeepingVersionWith(const QString& path, const QString& label, QString* keptAs,
+                                  const std::function<QString(const std::function<QString()>&)>& write)
 {
     if (keptAs)
         keptAs->clear();
     // The new bytes are written beside the file first; the old file is kept as a version while it
     // still holds its name, and the new one takes the name last.
     QString kept;
-    if (QString error = WriteFileBytes(path, bytes, [&] { return KeepBackupAs(path, label, &kept, true); });
-        !error.isEmpty()) {
+    if (QString error = write([&] { return KeepBackupAs(path, label, &kept, true); }); !error.isEmpty()) {
         // The file is as it was: so is the list of its versions.
         if (!kept.isEmpty())
             QFile::remove(kept);
@@ -311,6 +313,21 @@ QString ReplaceKeepingVersion(const QString& path, const QByteArray& bytes, cons
     if (keptAs)
         *keptAs = kept;
     return {};
+}
+} // namespace
+
+QString ReplaceKeepingVersion(const QString& path, const QByteArray& bytes, const QString& label, QString* keptAs)
+{
+    return ReplaceKeepingVersionWith(path, label, keptAs, [&](const std::function<QString()>& keep) {
+        return WriteFileBytes(path, bytes, keep);
+    });
+}
+
+QString ReplaceKeepingVersion(const QString& path, const QStringList& lines, const QString& label, QString* keptAs)
+{
+    return ReplaceKeepingVersionWith(path, label, keptAs, [&](const std::function<QString()>& keep) {
+        return WriteEncodedFile(path, lines, keep);
+    });
 }
 
 QString RestoreBackup(const BackupInfo& backup, QString* keptAs)

@@ -64,6 +64,10 @@ QStringList PruneBackups(const QString& fileName);
 // where the system allows one (no copy), a copy otherwise.
 QString ReplaceKeepingVersion(const QString& path, const QByteArray& bytes, const QString& label,
                               QString* keptAs = nullptr);
+// The same with the lines of a text file (WriteEncodedFile): a line that cannot be stored keeps no
+// version and writes nothing.
+QString ReplaceKeepingVersion(const QString& path, const QStringList& lines, const QString& label,
+                              QString* keptAs = nullptr);
 
 // Puts a kept version back in the data folder. The file it replaces is first kept itself (labelled
 // RestoreLabel), so a restore can be undone. Returns an empty text on success, otherwise the reason;

@@ -80,11 +80,8 @@ QString WriteDataFile(const QString& path, const QStringList& lines)
         return refusal;
     if (!IsDataFolderFile(path))
         return WriteTextFile(path, lines);
-    // Encoded first: a line that cannot be stored refuses the write before any version is kept.
-    QByteArray bytes;
-    if (QString error = EncodeTextFile(path, lines, bytes); !error.isEmpty())
-        return error;
-    return ReplaceKeepingVersion(path, bytes, CurrentBackupLabel());
+    // A line that cannot be stored refuses the write before any version is kept.
+    return ReplaceKeepingVersion(path, lines, CurrentBackupLabel());
 }
 
 QString DatedKeepName(const QString& path)

@@ -476,22 +476,28 @@ const std::vector<quint16>& Cp932Codes()
     return codes;
 }
 
+// How the table encoder ended.
+enum class ByTable { Done, NoCode, NotPut };
+
 // The whole file in one pass: the lines folded as ForEncoder folds them, each ended by CR LF, and
-// encoded through the table straight into `out` (no folded copy of the whole text, no encoded
-// copy besides `out`: a big master would otherwise need three times its size in passing). False
-// when a line holds a line break or a NUL, or a character has no code: the line-by-line encoder
-// then names the line.
-bool EncodeWholeFile(const QStringList& lines, QByteArray& out)
+// encoded through the table into a small buffer that is handed to `put` whenever the next line
+// might not fit. The buffer stays in the processor's cache, and no copy of the whole text, folded
+// or encoded, is ever made: a big master's bytes go to the file as they are made. NoCode when a
+// line holds a line break or a NUL, or a character has no code: the line-by-line encoder then
+// names the line (what was put before is of no use then).
+ByTable EncodeByTable(const QStringList& lines, const std::function<bool(const char*, qsizetype)>& put)
 {
     const std::vector<quint16>& codes = Cp932Codes();
     if (codes.empty())
-        return false;
-    qsizetype size = 0;
-    for (const QString& l : lines)
-        size += l.size() + 2;
-    // Two bytes a character at most; pages never written are never touched.
-    out.resize(size * 2);
-    auto* dst = reinterpret_cast<uchar*>(out.data());
+        return ByTable::NoCode;
+    constexpr qsizetype Piece = qsizetype(1) << 19;
+    std::vector<uchar> buffer(Piece);
+    uchar* dst = buffer.data();
+    const auto flush = [&] {
+        const qsizetype n = dst - buffer.data();
+        dst = buffer.data();
+        return n == 0 || put(reinterpret_cast<const char*>(buffer.data()), n);
+    };
     constexpr qsizetype Ahead = 8;
     const qsizetype count = lines.size();
     for (qsizetype i = 0; i < count; ++i) {
@@ -504,11 +510,19 @@ bool EncodeWholeFile(const QStringList& lines, QByteArray& out)
             __builtin_prefetch(ahead + 64);
             __builtin_prefetch(ahead + 128);
         }
+        // Two bytes a character at most, and the line end.
+        const qsizetype most = line.size() * 2 + 2;
+        if (buffer.data() + buffer.size() - dst < most) {
+            if (!flush())
+                return ByTable::NotPut;
+            if (qsizetype(buffer.size()) < most)
+                buffer.resize(most), dst = buffer.data();
+        }
         for (const QChar c : line) {
             // (A surrogate, half of a character outside the table, has no code.)
             const quint16 code = codes[FoldChar(c.unicode())];
             if (code == 0)
-                return false;
+                return ByTable::NoCode;
             if (code > 0xFF)
                 *dst++ = uchar(code >> 8);
             *dst++ = uchar(code);
@@ -516,16 +530,13 @@ bool EncodeWholeFile(const QStringList& lines, QByteArray& out)
         *dst++ = '\r';
         *dst++ = '\n';
     }
-    out.truncate(reinterpret_cast<char*>(dst) - out.constData());
-    return true;
+    return flush() ? ByTable::Done : ByTable::NotPut;
 }
-} // namespace
 
-QString EncodeTextFile(const QString& path, const QStringList& lines, QByteArray& out)
+// The line by line way through the converter: slower, but it names the line and the character
+// that cannot be stored.
+QString EncodeLineByLine(const QString& path, const QStringList& lines, QByteArray& out)
 {
-    out.clear();
-    if (EncodeWholeFile(lines, out))
-        return {};
     out = QByteArray();
     qsizetype estimate = 0;
     for (const QString& l : lines)
@@ -553,14 +564,24 @@ QString EncodeTextFile(const QString& path, const QStringList& lines, QByteArray
     return {};
 }
 
-QString WriteFileBytes(const QString& path, const QByteArray& out, const std::function<QString()>& beforeReplace)
+// Writes a whole file through a temporary one: `fill` writes the bytes (an error from it, or a
+// failed write, leaves the file as it was), `beforeReplace` runs before the new file takes the name.
+QString WriteFileWith(const QString& path, const std::function<QString(QIODevice&)>& fill,
+                      const std::function<QString()>& beforeReplace)
 {
     QSaveFile f(path);
     const auto cannotWrite = [&] {
         return QStringLiteral("%1 に書き込めません: %2").arg(QDir::toNativeSeparators(path), f.errorString());
     };
-    if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size())
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return cannotWrite();
+    const QString error = fill(f);
+    if (f.error() != QFileDevice::NoError)
+        return cannotWrite();
+    if (!error.isEmpty()) {
+        f.cancelWriting();
+        return error;
+    }
     if (beforeReplace)
         if (QString error = beforeReplace(); !error.isEmpty()) {
             f.cancelWriting();
@@ -570,11 +591,57 @@ QString WriteFileBytes(const QString& path, const QByteArray& out, const std::fu
         return cannotWrite();
     return {};
 }
+} // namespace
+
+QString EncodeTextFile(const QString& path, const QStringList& lines, QByteArray& out)
+{
+    out = QByteArray();
+    qsizetype size = 0;
+    for (const QString& l : lines)
+        size += l.size() + 2;
+    // Two bytes a character at most; pages never written are never touched.
+    out.reserve(size * 2);
+    const auto append = [&](const char* bytes, qsizetype n) {
+        out.append(bytes, n);
+        return true;
+    };
+    if (EncodeByTable(lines, append) == ByTable::Done)
+        return {};
+    return EncodeLineByLine(path, lines, out);
+}
+
+QString WriteFileBytes(const QString& path, const QByteArray& bytes, const std::function<QString()>& beforeReplace)
+{
+    return WriteFileWith(
+        path,
+        [&](QIODevice& f) {
+            f.write(bytes);
+            return QString();
+        },
+        beforeReplace);
+}
+
+QString WriteEncodedFile(const QString& path, const QStringList& lines, const std::function<QString()>& beforeReplace)
+{
+    bool byTable = true;
+    const QString error = WriteFileWith(
+        path,
+        [&](QIODevice& f) {
+            const auto write = [&](const char* bytes, qsizetype n) { return f.write(bytes, n) == n; };
+            byTable = EncodeByTable(lines, write) != ByTable::NoCode;
+            // Not a message for the user: the line by line way below gives the one that names the line.
+            return byTable ? QString() : QStringLiteral("no code");
+        },
+        beforeReplace);
+    if (byTable)
+        return error;
+    QByteArray bytes;
+    if (QString error = EncodeLineByLine(path, lines, bytes); !error.isEmpty())
+        return error;
+    return WriteFileBytes(path, bytes, beforeReplace);
+}
 
 QString WriteTextFile(const QString& path, const QStringList& lines)
 {
-    QByteArray out;
-    if (QString error = EncodeTextFile(path, lines, out); !error.isEmpty())
-        return error;
-    return WriteFileBytes(path, out);
+    return WriteEncodedFile(path, lines);
 }

@@ -24,13 +24,18 @@ TextFileResult ReadTextFile(const QString& path, const LineVisitor& visit = {});
 // only when everything was written. Returns an empty text on success, otherwise the reason; on any
 // failure (a character code page 932 cannot hold, a full disk, a read-only folder) nothing changes.
 QString WriteTextFile(const QString& path, const QStringList& lines);
-// The two halves of WriteTextFile: the bytes of the lines (an error naming path, the line and the
-// character when one cannot be stored), and writing bytes whole through a temporary file.
+// The bytes of the lines as WriteTextFile writes them (an error naming path, the line and the
+// character when one cannot be stored).
 QString EncodeTextFile(const QString& path, const QStringList& lines, QByteArray& out);
-// `beforeReplace`, when given, runs once the new bytes are written beside the file and before they
-// take its name; an error from it leaves the file as it was and is returned.
+// Writes bytes whole through a temporary file. `beforeReplace`, when given, runs once the new bytes
+// are written beside the file and before they take its name; an error from it leaves the file as it
+// was and is returned.
 QString WriteFileBytes(const QString& path, const QByteArray& bytes,
                        const std::function<QString()>& beforeReplace = {});
+// WriteTextFile with a step before the new file takes the name, as WriteFileBytes. The bytes go to
+// the temporary file as they are encoded, never held whole.
+QString WriteEncodedFile(const QString& path, const QStringList& lines,
+                         const std::function<QString()>& beforeReplace = {});
 
 // Decoding and encoding of one text. `ok` (when given) tells whether every byte / character was valid.
 QString DecodeCp932(const QByteArray& bytes, bool* ok = nullptr);

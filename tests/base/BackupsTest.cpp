@@ -219,6 +219,15 @@ TEST_F(BackupsTest, AWriteThatCannotBeDoneKeepsNoVersion)
     // A character Shift-JIS cannot hold is refused before anything is kept.
     EXPECT_FALSE(save(u"a.ord"_s, u"x\U0001F600"_s).isEmpty());
     EXPECT_TRUE(ListBackups(u"a.ord"_s).isEmpty());
+    // Also when it comes after megabytes of lines already on their way to the disk: the file, its
+    // versions and the folder are as they were.
+    QStringList lines(200000, u"品目,ﾋﾝﾓｸ,野菜,個,120"_s);
+    lines.last() += u"\U0001F600"_s;
+    const QString error = WriteDataFile(dir.dataPath(u"a.ord"_s), lines);
+    EXPECT_TRUE(error.contains(u"200000 行目"_s)) << error.toStdString();
+    EXPECT_EQ(Bytes(dir.dataPath(u"a.ord"_s)), QByteArray("old\r\n"));
+    EXPECT_TRUE(ListBackups(u"a.ord"_s).isEmpty());
+    EXPECT_EQ(QDir(DataDir).entryList(QDir::Files), QStringList{u"a.ord"_s});
     // A file whose reading failed is refused as before, also without a version.
     dir.writeBytes(u"b.ord"_s, QByteArray("\x81\x20\r\n", 4));
     ReadDataFile(dir.dataPath(u"b.ord"_s));

@@ -395,7 +395,13 @@ TEST(WriteTextFile, LongFileIsTheSameAsItsLinesEncodedOneByOne)
         const QString err = WriteTextFile(p, broken);
         EXPECT_TRUE(err.contains(QStringLiteral("5000 行目"))) << err.toStdString();
         EXPECT_EQ(ReadBytes(p), expected);
+        EXPECT_EQ(QDir(QFileInfo(p).path()).entryList(QDir::Files), QStringList{QStringLiteral("long.txt")});
     }
+
+    // A line longer than the piece the encoder fills before it writes.
+    const QStringList huge{S(u"前"), S(u"漢").repeated(400000), S(u"後")};
+    ASSERT_EQ(WriteTextFile(p, huge), QString());
+    EXPECT_EQ(ReadBytes(p), EncodeCp932(huge.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
 }
 
 TEST(WriteTextFile, FailedWriteSaysWhyAndChangesNothing)
