@@ -49,6 +49,33 @@ inline QStringView RowLineField(QStringView line, int k)
     return line.mid(start, end - start);
 }
 
+// Fields 0 … count - 1 of the line, each as RowLineField gives it, found in one pass (for loops
+// that read several fields of every row).
+inline void RowLineFirstFields(QStringView line, int count, QStringView* out)
+{
+    const qsizetype n = line.size();
+    qsizetype i = 0;
+    while (i < n && IsBlankChar(line[i]))
+        ++i;
+    for (int f = 0; f < count; ++f) {
+        const qsizetype start = i;
+        while (i < n && line[i] != u',' && line[i] != u'\'')
+            ++i;
+        qsizetype end = i;
+        if (i < n && line[i] == u',') {
+            out[f] = line.sliced(start, end - start);
+            ++i;
+            continue;
+        }
+        // The last field: the blanks at the end of the line are not part of it; none follow it.
+        while (end > start && IsBlankChar(line[end - 1]))
+            --end;
+        out[f] = line.sliced(start, end - start);
+        while (++f < count)
+            out[f] = {};
+    }
+}
+
 // Number of separators the splitter would count in the line (before its limit of 300).
 inline qsizetype RowLineSeparators(QStringView line)
 {

@@ -205,17 +205,9 @@ void CategoryTotals(const QStringList& rows, int rowKind)
     for (const QString& line : rows) {
         if (line.isEmpty())
             continue;
-        const QStringView body = RowLineBody(line);
-        // The fields of one line, found in one pass.
+        // The fields of one line, found in one pass up to the last one needed.
         QStringView field[10];
-        qsizetype start = 0;
-        for (int k = 0; k < 10; ++k) {
-            const qsizetype comma = body.indexOf(u',', start);
-            field[k] = body.mid(start, comma < 0 ? body.size() - start : comma - start);
-            if (comma < 0)
-                break;
-            start = comma + 1;
-        }
+        RowLineFirstFields(line, rowKind == 1 ? 7 : 10, field);
         double quantity;
         double amount;
         if (rowKind == 1) {

@@ -31,6 +31,22 @@ TEST(RowLine, FieldAgreesWithTheSplitter)
         }
 }
 
+// The loops that read several fields of a row at once see each as RowLineField does.
+TEST(RowLine, FirstFieldsAgreeWithFieldByField)
+{
+    for (const QString& line : HostileLines())
+        for (int count : {1, 3, 7, 13}) {
+            QStringView fields[13];
+            for (QStringView& f : fields)
+                f = u"stale";
+            RowLineFirstFields(line, count, fields);
+            for (int k = 0; k < count; ++k)
+                EXPECT_EQ(fields[k].toString(), RowLineField(line, k).toString()) << line.toStdString() << " field " << k;
+            for (int k = count; k < 13; ++k)
+                EXPECT_EQ(fields[k], u"stale") << "field " << k << " beyond the count was written";
+        }
+}
+
 // The grid cuts a row into cells field by field; every field the array holds must match it.
 TEST(RowLine, FieldsInTurnAgreeWithTheSplitter)
 {
