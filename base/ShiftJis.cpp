@@ -10,6 +10,8 @@
 #include <QStringEncoder>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr const char* CodecName = "windows-31j";
@@ -582,11 +584,17 @@ QString WriteFileWith(const QString& path, const std::function<QString(QIODevice
         f.cancelWriting();
         return error;
     }
-    if (beforeReplace)
+    if (beforeReplace) {
+        // The new bytes reach the disk before the step (the commit would sync them after it), so
+        // that what the step leaves (the old file's second name as its version) is followed at
+        // once by the rename: a crash in between then leaves a moment, not the length of a sync.
+        if (f.handle() >= 0)
+            ::fdatasync(f.handle());
         if (QString error = beforeReplace(); !error.isEmpty()) {
             f.cancelWriting();
             return error;
         }
+    }
     if (!f.commit())
         return cannotWrite();
     return {};
