@@ -517,8 +517,10 @@ ByTable EncodeByTable(const QStringList& lines, const std::function<bool(const c
         if (buffer.data() + buffer.size() - dst < most) {
             if (!flush())
                 return ByTable::NotPut;
-            if (qsizetype(buffer.size()) < most)
-                buffer.resize(most), dst = buffer.data();
+            if (qsizetype(buffer.size()) < most) {
+                buffer.resize(most);
+                dst = buffer.data();
+            }
         }
         for (const QChar c : line) {
             // (A surrogate, half of a character outside the table, has no code.)
@@ -590,9 +592,9 @@ QString WriteFileWith(const QString& path, const std::function<QString(QIODevice
         // once by the rename: a crash in between then leaves a moment, not the length of a sync.
         if (f.handle() >= 0)
             ::fdatasync(f.handle());
-        if (QString error = beforeReplace(); !error.isEmpty()) {
+        if (QString stepError = beforeReplace(); !stepError.isEmpty()) {
             f.cancelWriting();
-            return error;
+            return stepError;
         }
     }
     if (!f.commit())
@@ -644,8 +646,8 @@ QString WriteEncodedFile(const QString& path, const QStringList& lines, const st
     if (byTable)
         return error;
     QByteArray bytes;
-    if (QString error = EncodeLineByLine(path, lines, bytes); !error.isEmpty())
-        return error;
+    if (QString named = EncodeLineByLine(path, lines, bytes); !named.isEmpty())
+        return named;
     return WriteFileBytes(path, bytes, beforeReplace);
 }
 
