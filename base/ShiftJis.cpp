@@ -603,23 +603,6 @@ QString WriteFileWith(const QString& path, const std::function<QString(QIODevice
 }
 } // namespace
 
-QString EncodeTextFile(const QString& path, const QStringList& lines, QByteArray& out)
-{
-    out = QByteArray();
-    qsizetype size = 0;
-    for (const QString& l : lines)
-        size += l.size() + 2;
-    // Two bytes a character at most; pages never written are never touched.
-    out.reserve(size * 2);
-    const auto append = [&](const char* bytes, qsizetype n) {
-        out.append(bytes, n);
-        return true;
-    };
-    if (EncodeByTable(lines, append) == ByTable::Done)
-        return {};
-    return EncodeLineByLine(path, lines, out);
-}
-
 QString WriteFileBytes(const QString& path, const QByteArray& bytes, const std::function<QString()>& beforeReplace)
 {
     return WriteFileWith(

@@ -24,9 +24,6 @@ TextFileResult ReadTextFile(const QString& path, const LineVisitor& visit = {});
 // only when everything was written. Returns an empty text on success, otherwise the reason; on any
 // failure (a character code page 932 cannot hold, a full disk, a read-only folder) nothing changes.
 QString WriteTextFile(const QString& path, const QStringList& lines);
-// The bytes of the lines as WriteTextFile writes them (an error naming path, the line and the
-// character when one cannot be stored).
-QString EncodeTextFile(const QString& path, const QStringList& lines, QByteArray& out);
 // Writes bytes whole through a temporary file. `beforeReplace`, when given, runs once the new bytes
 // are written beside the file and before they take its name; an error from it leaves the file as it
 // was and is returned.

@@ -316,14 +316,15 @@ TEST(WriteTextFile, AFileIsEveryCharacterAsTheConverterWritesIt)
         expected += EncodeCp932(l, &ok) + "\r\n";
         ASSERT_TRUE(ok) << l.toStdString();
     }
-    QByteArray out;
-    ASSERT_EQ(EncodeTextFile(QStringLiteral("all.txt"), lines, out), QString());
-    EXPECT_EQ(out, expected);
+    TestProgramDir dir;
+    const QString p = dir.dataPath(QStringLiteral("all.txt"));
+    ASSERT_EQ(WriteTextFile(p, lines), QString());
+    EXPECT_EQ(ReadBytes(p), expected);
 
     ASSERT_GT(refused.size(), 50000);
     for (qsizetype i = 0; i < refused.size(); i += 97) { // (a spread of them: surrogates, Hangul, U+F86F, ...)
         const QChar c = refused[i];
-        const QString error = EncodeTextFile(QStringLiteral("x.txt"), {QStringLiteral("ok"), QStringLiteral("a") + c}, out);
+        const QString error = WriteTextFile(p, {QStringLiteral("ok"), QStringLiteral("a") + c});
         EXPECT_TRUE(error.contains(QStringLiteral("2 行目"))) << std::hex << int(c.unicode()) << " " << error.toStdString();
     }
 }
