@@ -6,6 +6,7 @@
 #include "base/TextConv.h"
 
 #include <QStringView>
+#include <algorithm>
 
 // The part of a line the splitter looks at: up to the first apostrophe, blanks of both widths
 // trimmed at both ends.
@@ -22,36 +23,10 @@ inline QStringView RowLineBody(QStringView line)
     return line.sliced(begin, end - begin);
 }
 
-// Field k (0-based) of the line split at commas; empty beyond the last field. Reads the line only
-// up to the end of that field.
-inline QStringView RowLineField(QStringView line, int k)
-{
-    const qsizetype n = line.size();
-    qsizetype i = 0;
-    while (i < n && IsBlankChar(line[i]))
-        ++i;
-    for (int f = 0; f < k; ++f) {
-        while (i < n && line[i] != u',' && line[i] != u'\'')
-            ++i;
-        if (i >= n || line[i] == u'\'')
-            return {};
-        ++i;
-    }
-    const qsizetype start = i;
-    while (i < n && line[i] != u',' && line[i] != u'\'')
-        ++i;
-    qsizetype end = i;
-    if (i >= n || line[i] == u'\'') {
-        // The last field: the blanks at the end of the line are not part of it.
-        while (end > start && IsBlankChar(line[end - 1]))
-            --end;
-    }
-    return line.mid(start, end - start);
-}
-
-// Fields 0 … count - 1 of the line, each as RowLineField gives it, found in one pass (for loops
-// that read several fields of every row).
-inline void RowLineFirstFields(QStringView line, int count, QStringView* out)
+// Hands fields 0 … count - 1 of the line split at commas to take(k, field) in one pass; those
+// beyond the last field are empty. Reads the line only up to the end of field count - 1.
+template <typename Take>
+inline void ForFirstRowLineFields(QStringView line, int count, Take take)
 {
     const qsizetype n = line.size();
     qsizetype i = 0;
@@ -63,17 +38,36 @@ inline void RowLineFirstFields(QStringView line, int count, QStringView* out)
             ++i;
         qsizetype end = i;
         if (i < n && line[i] == u',') {
-            out[f] = line.sliced(start, end - start);
+            take(f, line.sliced(start, end - start));
             ++i;
             continue;
         }
         // The last field: the blanks at the end of the line are not part of it; none follow it.
         while (end > start && IsBlankChar(line[end - 1]))
             --end;
-        out[f] = line.sliced(start, end - start);
+        take(f, line.sliced(start, end - start));
         while (++f < count)
-            out[f] = {};
+            take(f, QStringView());
     }
+}
+
+// Field k (0-based) of the line split at commas; empty beyond the last field.
+inline QStringView RowLineField(QStringView line, int k)
+{
+    k = std::max(k, 0); // (a field before the first is the first)
+    QStringView field;
+    ForFirstRowLineFields(line, k + 1, [&](int f, QStringView v) {
+        if (f == k)
+            field = v;
+    });
+    return field;
+}
+
+// Fields 0 … count - 1 of the line into out, found in one pass (for loops that read several
+// fields of every row).
+inline void RowLineFirstFields(QStringView line, int count, QStringView* out)
+{
+    ForFirstRowLineFields(line, count, [&](int f, QStringView v) { out[f] = v; });
 }
 
 // Number of separators the splitter would count in the line (before its limit of 300).
