@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -17,16 +18,29 @@ void PaintHeading(QPainter& p, const PrintMetrics& m, const PageLayout& layout, 
     const int t = (h.bottom - f) / 3;
     const int x = h.left + CmToDots(m, 0.8);
 
+    // The title and the subtitle end before the date and total lines begin: a long one (a company
+    // and department name) is printed smaller, down to a size still read easily, and cut short
+    // only below that.
+    const int x2 = CmToDots(m, 0.5) + ((h.right - h.left) / 3) * 2;
+    const int room = x2 - CmToDots(m, 0.3) - x;
+    const auto fitted = [&](const QString& text, int size, int y) {
+        constexpr int Smallest = 8;
+        while (size > Smallest && PrintTextWidth(p, text, size) > room)
+            --size;
+        QFont small = p.font();
+        small.setPointSize(size);
+        const QString shown = QFontMetrics(small, p.device()).elidedText(text, Qt::ElideRight, std::max(room, 0));
+        DrawPrintText(p, x, y, shown, Qt::black, size);
+    };
     QFont font = p.font();
     font.setUnderline(true);
     p.setFont(font);
-    DrawPrintText(p, x, f + t - CmToDots(m, 0.4), o.title, Qt::black, 16);
+    fitted(o.title, 16, f + t - CmToDots(m, 0.4));
     font = p.font();
     font.setUnderline(false);
     p.setFont(font);
-    DrawPrintText(p, x, f + 2 * t, o.subtitle, Qt::black, 12);
+    fitted(o.subtitle, 12, f + 2 * t);
 
-    const int x2 = CmToDots(m, 0.5) + ((h.right - h.left) / 3) * 2;
     DrawPrintText(p, x2, f + t, o.dateLine, Qt::black, 11);
     DrawPrintText(p, x2, f + 2 * t, o.totalLine, Qt::black, 11);
 

@@ -161,3 +161,35 @@ TEST(PagePainter, AlignmentFollowsTheSourceColumn)
     EXPECT_GE(maxX, page.columns[1].right - CmToDots(m, 0.08) - 4);
     EXPECT_GT(minX, (page.columns[1].left + page.columns[1].right) / 2);
 }
+
+// A long subtitle (a company and department name) stays left of the date and total lines; a short
+// one keeps its size.
+TEST(PagePainter, HeadingTextsEndBeforeTheDateAndTotal)
+{
+    const auto darkAfter = [](const QString& subtitle, bool* anyText) {
+        TablePrintOptions o = Options();
+        o.subtitle = subtitle;
+        const DrawnPage d(ListSource::Make({40, 200, 200}, 3), o);
+        const PrintMetrics m = A4();
+        DotRect h = d.plan.layout.heading;
+        h.bottom -= CmToDots(m, 0.35);
+        const int f = h.top + CmToDots(m, 0.1);
+        const int t = (h.bottom - f) / 3;
+        const int x2 = CmToDots(m, 0.5) + ((h.right - h.left) / 3) * 2;
+        // The subtitle's line, away from the frame; nothing else is printed there right of x2.
+        *anyText = false;
+        int rightmost = -1;
+        for (int y = f + 2 * t; y < h.bottom - 4; ++y)
+            for (int x = h.left + 8; x < h.right - 8; ++x)
+                if (IsDark(d.image.pixelColor(x, y))) {
+                    *anyText = true;
+                    rightmost = std::max(rightmost, x);
+                }
+        return rightmost >= x2;
+    };
+    bool drawn = false;
+    EXPECT_FALSE(darkAfter(QStringLiteral(u"株式会社グリーンテーブル・洋食レストラン みどり亭 厨房"), &drawn));
+    EXPECT_TRUE(drawn);
+    EXPECT_FALSE(darkAfter(QStringLiteral(u"株式会社").repeated(20), &drawn));
+    EXPECT_TRUE(drawn);
+}
